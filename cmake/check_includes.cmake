@@ -1,0 +1,12 @@
+# Fails if one of FILES includes a project header from outside the ALLOWED folders; otherwise touches STAMP.
+cmake_minimum_required(VERSION 3.25)
+foreach(file IN LISTS FILES)
+  file(STRINGS ${file} lines REGEX "^#include \"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^#include \"(.*)/[^/]*\".*" "\\1" folder "${line}")
+    if(NOT folder IN_LIST ALLOWED)
+      message(FATAL_ERROR "${file}: ${line} goes against the layering (see docs/architecture.md)")
+    endif()
+  endforeach()
+endforeach()
+file(TOUCH ${STAMP})

@@ -1,0 +1,137 @@
+#include "platform/desktop/file_storage.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace sevenlock {
+namespace {
+
+/// Far more than any save, and little enough to parse without a pause.
+constexpr std::size_t largestFile = 1 << 20;
+
+bool exists(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+bool foundNothing() {
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+std::string unusedNameBeside(const std::string& path) {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}.unreadable-{}", path, number);
+        if (!exists(name)) return name;
+    }
+}
+
+}  // namespace
+
+FileStorage::FileStorage(std::string folder, Log& log, std::unique_ptr<FileSystem> files)
+    : folder_(std::move(folder)), log_(log), files_(std::move(files)) {}
+
+SlotData FileStorage::read(std::string_view slot) {
+    if (!clearTheWay(slot)) return {};
+    // Without blocking, in case something other than a file has taken the name.
+    const int file = files_->open(pathOf(slot), O_RDONLY | O_NONBLOCK);
+    if (file < 0 && foundNothing()) return {};
+    if (file >= 0) {
+        const auto text = contentsOf(file);
+        files_->close(file);
+        if (auto data = text ? decodeSlot(*text) : std::nullopt) return std::move(*data);
+    }
+    setAside(slot);
+    return {};
+}
+
+bool FileStorage::write(std::string_view slot, const SlotData& data) {
+    if (!clearTheWay(slot)) return false;
+    const std::string path = pathOf(slot);
+    // Named after the process, so that two running games never write into one file.
+    const std::string temporary = fmt::format("{}.{}.tmp", path, ::getpid());
+    if (files_->makeFolder(folder_) < 0 || !writeDurably(temporary, encodeSlot(data)) ||
+        files_->rename(temporary, path) < 0) {
+        report("save", path);
+        files_->remove(temporary);
+        return false;
+    }
+    syncFolder();
+    return true;
+}
+
+void FileStorage::erase(std::string_view slot) {
+    if (!clearTheWay(slot)) return;
+    const std::string path = pathOf(slot);
+    if (files_->remove(path) == 0) {
+        syncFolder();
+    } else if (!foundNothing()) {
+        report("erase", path);
+    }
+}
+
+void FileStorage::setAside(std::string_view slot) {
+    const std::string path = pathOf(slot);
+    const std::string aside = unusedNameBeside(path);
+    if (files_->rename(path, aside) == 0) {
+        log_.failure(fmt::format("{} cannot be used and is kept as {}", path, aside));
+        syncFolder();
+    } else if (!foundNothing()) {
+        report("set aside", path);
+        blocked_.emplace(slot);
+        return;
+    }
+    blocked_.erase(std::string(slot));
+}
+
+std::string FileStorage::pathOf(std::string_view slot) const {
+    return fmt::format("{}/{}.json", folder_, slot);
+}
+
+std::optional<std::string> FileStorage::contentsOf(int file) {
+    std::string text;
+    std::array<char, 16384> buffer{};
+    while (text.size() <= largestFile) {
+        const long count = files_->read(file, buffer.data(), buffer.size());
+        if (count < 0) break;
+        if (count == 0) return text;
+        text.append(buffer.data(), count);
+    }
+    return std::nullopt;
+}
+
+bool FileStorage::writeDurably(const std::string& path, std::string_view bytes) {
+    const int file = files_->open(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file < 0) return false;
+    while (!bytes.empty()) {
+        const long count = files_->write(file, bytes);
+        if (count <= 0) break;
+        bytes.remove_prefix(count);
+    }
+    const bool synced = bytes.empty() && files_->sync(file) == 0;
+    return files_->close(file) == 0 && synced;
+}
+
+/// False while a file that should have been set aside still has the slot's name.
+bool FileStorage::clearTheWay(std::string_view slot) {
+    if (blocked_.contains(slot)) setAside(slot);
+    return !blocked_.contains(slot);
+}
+
+/// Makes a rename outlast a power cut. The rename itself stands whether or not this works.
+void FileStorage::syncFolder() {
+    const int folder = files_->open(folder_, O_RDONLY | O_DIRECTORY);
+    if (folder < 0 || files_->sync(folder) < 0) report("sync", folder_);
+    if (folder >= 0) files_->close(folder);
+}
+
+void FileStorage::report(std::string_view action, const std::string& path) {
+    log_.failure(fmt::format("cannot {} {}: {}", action, path, std::strerror(errno)));
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,63 @@
+#include "platform/desktop/image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <mutex>
+#include <span>
+
+#include "platform/desktop/sdl_support.h"
+
+namespace sevenlock {
+
+Image::Image(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
+
+const SharedImage& Image::halved() const {
+    if (halved_) return halved_;
+    Image half((width_ + 1) / 2, (height_ + 1) / 2);
+    for (int y = 0; y < half.height_; ++y) {
+        const Pixel* upper = row(2 * y);
+        const Pixel* lower = row(std::min(2 * y + 1, height_ - 1));
+        Pixel* target = half.row(y);
+        for (int left = 0; left < width_; left += 2) {
+            const int right = std::min(left + 1, width_ - 1);
+            *target++ =
+                mixed(mixed(upper[left], upper[right], 128), mixed(lower[left], lower[right], 128), 128);
+        }
+    }
+    return halved_ = std::make_shared<const Image>(std::move(half));
+}
+
+Image loadImage(const std::string& path) {
+    // The decoder would start itself on first use, but not safely from two threads at once.
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_WEBP); });
+
+    const OwnedSurface file(IMG_Load(path.c_str()));
+    if (!file) throw sdlError("cannot read the picture " + path);
+    Image image(file->w, file->h);
+    if (SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, image.row(0), file->w * 4) < 0) {
+        throw sdlError("cannot use the picture " + path);
+    }
+    if (file->format->Amask != 0) {
+        for (Pixel& pixel : std::span(image.row(0), image.row(image.height()))) {
+            pixel = premultiplied(pixel, pixel >> 24);
+        }
+    }
+    return image;
+}
+
+void savePng(const Image& image, const std::string& path) {
+    const OwnedSurface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 24, SDL_PIXELFORMAT_RGB24));
+    if (!surface ||
+        SDL_ConvertPixels(image.width(), image.height(), SDL_PIXELFORMAT_RGB888, image.row(0),
+                          image.width() * 4, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) < 0 ||
+        IMG_SavePNG(surface.get(), path.c_str()) < 0) {
+        throw sdlError("cannot write " + path);
+    }
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+
+namespace sevenlock {
+
+/// Keeps values within a budget of bytes and drops the least recently used first. What the current round has
+/// used is never dropped, so a frame that needs more than the budget does not make its pictures over and
+/// over.
+template <class Key, class Value>
+class LruCache {
+public:
+    explicit LruCache(std::size_t budget) : budget_(budget) {}
+
+    std::size_t budget() const { return budget_; }
+    void beginRound() { ++round_; }
+
+    /// Null if it is not there. Counts as a use.
+    Value* find(const Key& key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return nullptr;
+        entries_.splice(entries_.begin(), entries_, found->second);
+        found->second->round = round_;
+        return &found->second->value;
+    }
+
+    /// The key must be new.
+    Value& insert(const Key& key, Value value, std::size_t bytes) {
+        bytes_ += bytes;
+        while (bytes_ > budget_ && !entries_.empty() && entries_.back().round != round_) dropOldest();
+        entries_.push_front({key, std::move(value), bytes, round_});
+        index_.emplace(key, entries_.begin());
+        return entries_.front().value;
+    }
+
+    void clear() {
+        while (!entries_.empty()) dropOldest();
+    }
+
+private:
+    struct Entry {
+        Key key;
+        Value value;
+        std::size_t bytes;
+        std::uint64_t round;
+    };
+
+    void dropOldest() {
+        bytes_ -= entries_.back().bytes;
+        index_.erase(entries_.back().key);
+        entries_.pop_back();
+    }
+
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t round_ = 0;
+    std::list<Entry> entries_;  ///< The most recently used first.
+    std::map<Key, typename std::list<Entry>::iterator> index_;
+};
+
+inline constexpr std::size_t megabyte = 1 << 20;
+
+}  // namespace sevenlock

@@ -1,0 +1,164 @@
+#include "platform/desktop/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sevenlock {
+namespace {
+
+/// Thirteen full screens: a room, its neighbours and its close-ups.
+constexpr std::size_t pictureBudget = 80 * megabyte;
+
+constexpr double tolerance = 1e-6;
+
+bool near(double value, double wanted) {
+    return std::abs(value - wanted) < tolerance;
+}
+
+bool upright(const Matrix& matrix) {
+    return near(matrix.b, 0) && near(matrix.c, 0);
+}
+
+double largerScale(const Matrix& matrix) {
+    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+}
+
+/// Each edge by itself, so that rectangles that abut still do.
+Rect rounded(const Rect& rect) {
+    const Point corner{std::round(rect.x), std::round(rect.y)};
+    return {corner.x, corner.y, std::round(rect.right()) - corner.x, std::round(rect.bottom()) - corner.y};
+}
+
+/// Whole pixels around it, with room for rounding and filtering.
+Rect padded(const Rect& rect) {
+    return rounded({rect.x - 2, rect.y - 2, rect.width + 4, rect.height + 4});
+}
+
+Matrix stretching(double width, double height, const Rect& over) {
+    return {over.width / width, 0, 0, over.height / height, over.x, over.y};
+}
+
+/// An image at its own size is sharpest, and fastest to draw, on whole pixels.
+Matrix snapped(Matrix matrix) {
+    if (!upright(matrix)) return matrix;
+    matrix.b = matrix.c = 0;
+    if (!near(matrix.a, 1) || !near(matrix.d, 1)) return matrix;
+    return Matrix::translation({std::round(matrix.tx), std::round(matrix.ty)});
+}
+
+bool isPicture(const Stroke& stroke) {
+    return stroke.picture != nullptr && !stroke.glow;
+}
+
+double alphaOf(const Stroke& stroke) {
+    return stroke.glow ? stroke.alpha * stroke.glow->alpha : stroke.alpha;
+}
+
+}  // namespace
+
+Renderer::Renderer(Canvas& canvas, const std::string& assets)
+    : canvas_(canvas), pictures_(assets, pictureBudget), typesetter_(assets + "/fonts/Lato-Bold.ttf") {}
+
+bool Renderer::draw(const Drawing& drawing) {
+    glows_.beginFrame();
+    typesetter_.beginFrame();
+    std::vector<Placed> next = place(drawing);
+    const Rect changed = drawnArea_ == canvas_.area() ? changeTo(next) : canvas_.area();
+    if (changed.empty()) return false;
+
+    std::vector<const Picture*> needed;
+    for (const Placed& placed : next) {
+        if (isPicture(placed.stroke)) needed.push_back(placed.stroke.picture);
+    }
+    pictures_.need(needed);
+
+    invalidate();
+    const Rect part = canvas_.begin(changed);
+    if (next.empty() || !hidesAllBelow(next.front().stroke)) canvas_.clear(part);
+    for (const Placed& placed : next) {
+        if (!placed.bounds.intersection(part).empty()) paint(placed.stroke, part);
+    }
+    canvas_.present();
+    drawn_ = std::move(next);
+    drawnArea_ = canvas_.area();
+    return true;
+}
+
+Matrix Renderer::stageToCanvas() const {
+    return stretching(stageArea.width, stageArea.height, canvas_.area());
+}
+
+/// Leaves out what cannot be seen, without decoding it.
+std::vector<Renderer::Placed> Renderer::place(const Drawing& drawing) {
+    const auto cover = std::find_if(drawing.rbegin(), drawing.rend(),
+                                    [this](const Stroke& stroke) { return hidesAllBelow(stroke); });
+    const Matrix toCanvas = stageToCanvas();
+    std::vector<Placed> result;
+    for (auto stroke = cover == drawing.rend() ? drawing.begin() : std::prev(cover.base());
+         stroke != drawing.end(); ++stroke) {
+        if (alphaOf(*stroke) <= 0 || !stroke->matrix.invertible()) continue;
+        const Rect area = isPicture(*stroke) ? stroke->picture->area : spriteOf(*stroke).area;
+        Rect seen = (stroke->matrix * area).intersection(stageArea);
+        if (!stroke->region.empty()) {
+            Rect around;
+            for (const Rect& rect : stroke->region) around = around.united(rect);
+            seen = seen.intersection(around);
+        }
+        if (!seen.empty()) result.push_back({*stroke, padded(toCanvas * seen).intersection(canvas_.area())});
+    }
+    return result;
+}
+
+/// The rectangle around the strokes that have come, gone or changed.
+Rect Renderer::changeTo(const std::vector<Placed>& next) const {
+    auto [before, after] = std::ranges::mismatch(drawn_, next);
+    auto beforeEnd = drawn_.end();
+    auto afterEnd = next.end();
+    while (before != beforeEnd && after != afterEnd && beforeEnd[-1] == afterEnd[-1]) --beforeEnd, --afterEnd;
+
+    Rect changed;
+    for (; before != beforeEnd && after != afterEnd; ++before, ++after) {
+        if (*before != *after) changed = changed.united(before->bounds).united(after->bounds);
+    }
+    for (; before != beforeEnd; ++before) changed = changed.united(before->bounds);
+    for (; after != afterEnd; ++after) changed = changed.united(after->bounds);
+    return changed;
+}
+
+bool Renderer::hidesAllBelow(const Stroke& stroke) const {
+    if (!isPicture(stroke) || !stroke.picture->opaque || stroke.alpha < 1 || !upright(stroke.matrix))
+        return false;
+    const auto fillsCanvas = [this](const Rect& onStage) {
+        return rounded(stageToCanvas() * onStage).intersection(canvas_.area()) == canvas_.area();
+    };
+    return fillsCanvas(stroke.matrix * stroke.picture->area) &&
+           (stroke.region.empty() || std::ranges::any_of(stroke.region, fillsCanvas));
+}
+
+Sprite Renderer::spriteOf(const Stroke& stroke) {
+    if (stroke.text) return typesetter_.get(*stroke.text, largerScale(stageToCanvas() * stroke.matrix));
+    if (stroke.glow) return glows_.get(*stroke.picture, *stroke.glow, largerScale(stroke.matrix));
+    return {pictures_.get(*stroke.picture), stroke.picture->area};
+}
+
+void Renderer::paint(const Stroke& stroke, const Rect& part) {
+    Sprite sprite = spriteOf(stroke);
+    const auto imageToCanvas = [&] {
+        return stageToCanvas() * stroke.matrix *
+               stretching(sprite.image->width(), sprite.image->height(), sprite.area);
+    };
+    // Below half size, linear filtering skips pixels and fine detail sparkles.
+    while (largerScale(imageToCanvas()) < 0.5 + tolerance &&
+           std::min(sprite.image->width(), sprite.image->height()) > 1) {
+        sprite.image = sprite.image->halved();
+    }
+
+    const Matrix matrix = snapped(imageToCanvas());
+    if (stroke.region.empty()) canvas_.draw(sprite.image, matrix, alphaOf(stroke), part);
+    for (const Rect& rect : stroke.region) {
+        const Rect clip = rounded(stageToCanvas() * rect).intersection(part);
+        if (!clip.empty()) canvas_.draw(sprite.image, matrix, alphaOf(stroke), clip);
+    }
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop/canvas.h"
+#include "platform/desktop/glow_cache.h"
+#include "platform/desktop/picture_cache.h"
+#include "platform/desktop/typesetter.h"
+#include "platform/drawing.h"
+
+namespace sevenlock {
+
+/// Draws Drawings on a canvas, with the stage stretched over all of it. The art must not go while it is in
+/// use. A missing or damaged picture or font throws a `std::runtime_error` that names the file.
+class Renderer {
+public:
+    Renderer(Canvas& canvas, const std::string& assets);
+
+    /// Draws what differs from the drawing before. False if nothing does.
+    bool draw(const Drawing& drawing);
+    /// Makes the next `draw` start afresh, as when the canvas has lost what it showed.
+    void invalidate() { drawnArea_ = {}; }
+    /// Decodes pictures ahead of their use, likeliest first.
+    void expect(const std::vector<const Picture*>& pictures) { pictures_.expect(pictures); }
+
+private:
+    /// A stroke that can be seen, and the pixels of the canvas that it may touch.
+    struct Placed {
+        Stroke stroke;
+        Rect bounds;
+
+        bool operator==(const Placed&) const = default;
+    };
+
+    Matrix stageToCanvas() const;
+    std::vector<Placed> place(const Drawing& drawing);
+    Rect changeTo(const std::vector<Placed>& next) const;
+    bool hidesAllBelow(const Stroke& stroke) const;
+    Sprite spriteOf(const Stroke& stroke);
+    void paint(const Stroke& stroke, const Rect& part);
+
+    Canvas& canvas_;
+    PictureCache pictures_;
+    GlowCache glows_;
+    Typesetter typesetter_;
+    std::vector<Placed> drawn_;
+    Rect drawnArea_;
+};
+
+}  // namespace sevenlock

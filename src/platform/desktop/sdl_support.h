@@ -1,0 +1,32 @@
+#pragma once
+
+// For this folder's source files only: no other header includes SDL.
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace sevenlock {
+
+template <auto release>
+struct Releaser {
+    template <class T>
+    void operator()(T* object) const {
+        release(object);
+    }
+};
+
+/// Owns an object of a C library.
+template <class T, auto release>
+using Owned = std::unique_ptr<T, Releaser<release>>;
+
+using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// What could not be done, with SDL's reason.
+inline std::runtime_error sdlError(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace sevenlock

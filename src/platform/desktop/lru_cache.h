@@ -36,10 +36,6 @@ public:
         return entries_.front().value;
     }
 
-    void clear() {
-        while (!entries_.empty()) dropOldest();
-    }
-
 private:
     struct Entry {
         Key key;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace sevenlock {
 
 template <auto release>
@@ -23,6 +25,12 @@ template <class T, auto release>
 using Owned = std::unique_ptr<T, Releaser<release>>;
 
 using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// For a rectangle of whole pixels.
+inline SDL_Rect toSdl(const Rect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+            static_cast<int>(rect.height)};
+}
 
 /// What could not be done, with SDL's reason.
 inline std::runtime_error sdlError(const std::string& what) {

@@ -1,0 +1,31 @@
+#include "platform/desktop/desktop.h"
+
+#include "platform/desktop/folders.h"
+#include "platform/desktop/main_loop.h"
+#include "platform/desktop/sdl_support.h"
+
+namespace sevenlock {
+
+Desktop::Desktop(Config config, Log& log)
+    : config_(std::move(config)),
+      log_(log),
+      window_(config_.title),
+      storage_(dataFolder(), log),
+      sound_(config_.assets, log),
+      browser_(config_.assets, log) {}
+
+void Desktop::run(Stage& stage, const DeviceListener& deliver) {
+    const auto chores = [&] {
+        sound_.check();
+        browser_.reap();
+        if (network_.changed()) deliver(DeviceEvent::networkChanged);
+    };
+    MainLoop(window_, config_.assets, stage, deliver, chores).run();
+}
+
+void Desktop::quit() {
+    SDL_Event event{.type = SDL_QUIT};
+    SDL_PushEvent(&event);
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/file_storage.h"
+#include "platform/desktop/input.h"
+#include "platform/desktop/mixer_sound.h"
+#include "platform/desktop/system_browser.h"
+#include "platform/desktop/system_network.h"
+#include "platform/desktop/window.h"
+
+namespace sevenlock {
+
+/// A desktop computer as the game's device: a window, and the real services.
+class Desktop final : private System {
+public:
+    struct Config {
+        std::string title;
+        std::string assets;
+        std::string architecture;  ///< What it claims to be, since it stands in for a phone.
+    };
+
+    /// Opens the window. Throws if there is no display.
+    Desktop(Config config, Log& log);
+
+    Services services() { return {log_, storage_, sound_, network_, browser_, *this}; }
+    /// Shows the stage until the player or the app quits. Throws if an asset is missing or damaged.
+    void run(Stage& stage, const DeviceListener& deliver);
+
+private:
+    std::string architecture() const override { return config_.architecture; }
+    void quit() override;
+
+    Config config_;
+    Log& log_;
+    Window window_;
+    FileStorage storage_;
+    MixerSound sound_;
+    SystemNetwork network_;
+    SystemBrowser browser_;
+};
+
+}  // namespace sevenlock

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/clip.h"
+
+namespace sevenlock {
+
+/// The pictures that the clips under `root` may show next, likeliest first: what is placed already, seen or
+/// not, then what each timeline holds one change away, then two, and so on. That finds a room's neighbours
+/// and its close-ups without knowing what a room is. A picture may be named more than once.
+std::vector<const Picture*> likelyPictures(Clip& root);
+
+}  // namespace sevenlock

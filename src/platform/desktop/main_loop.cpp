@@ -1,0 +1,96 @@
+#include "platform/desktop/main_loop.h"
+
+#include <algorithm>
+
+#include "platform/desktop/lookahead.h"
+#include "platform/desktop/sdl_support.h"
+
+namespace sevenlock {
+namespace {
+
+constexpr Time choresPeriod = 1s;
+
+/// The loop never sleeps past its chores, so a longer step means that the process was suspended.
+constexpr Time longestStep = choresPeriod + 250ms;
+
+bool spoilsPicture(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+}  // namespace
+
+MainLoop::MainLoop(Window& window, const std::string& assets, Stage& stage, DeviceListener deliver,
+                   Callback chores)
+    : window_(window),
+      stage_(stage),
+      deliver_(std::move(deliver)),
+      chores_(std::move(chores)),
+      input_(window, stage, deliver_),
+      renderer_(window.canvas(), assets) {}
+
+void MainLoop::run() {
+    origin_ = Clock::now() - stage_.now();
+    deliver_(DeviceEvent::invoked);
+    try {
+        while (!ending_) turn();
+    } catch (const std::runtime_error&) {
+        input_.deactivate();
+        throw;
+    }
+    input_.deactivate();
+}
+
+void MainLoop::turn() {
+    advance();
+    if (Clock::now() >= nextChores_) {
+        nextChores_ = Clock::now() + choresPeriod;
+        chores_();
+    }
+    window_.setCursor(stage_.cursor());
+    window_.setTyping(stage_.focused() != nullptr);
+    drawPending_ = Clock::now() < nextFrame_;
+    if (!drawPending_ && window_.visible()) draw();
+
+    const auto sleep = std::chrono::ceil<std::chrono::milliseconds>(wakeTime() - Clock::now());
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(sleep.count()))) == 0) return;
+    do {
+        dispatch(event);
+    } while (!ending_ && SDL_PollEvent(&event) != 0);
+}
+
+void MainLoop::advance() {
+    const auto now = Clock::now();
+    origin_ = std::max(origin_, now - stage_.now() - longestStep);
+    stage_.advanceTo(std::chrono::floor<Time>(now - origin_));
+}
+
+void MainLoop::dispatch(const SDL_Event& event) {
+    advance();
+    // SDL makes this event of a closed window, SIGINT and SIGTERM alike.
+    if (event.type == SDL_QUIT) ending_ = true;
+    if (spoilsPicture(event)) renderer_.invalidate();
+    input_.handle(event);
+}
+
+void MainLoop::draw() {
+    // Sleeps are rounded up, so aim a little early: a screen that makes us wait for it then sets the pace.
+    nextFrame_ = Clock::now() + window_.refreshPeriod() - 1ms;
+    const Drawing drawing = stage_.draw();
+    renderer_.draw(drawing);
+
+    std::vector<const Picture*> pictures(drawing.size());
+    std::ranges::transform(drawing, pictures.begin(), &Stroke::picture);
+    if (pictures != lastPictures_) renderer_.expect(likelyPictures(stage_.root()));
+    lastPictures_ = std::move(pictures);
+}
+
+MainLoop::Clock::time_point MainLoop::wakeTime() const {
+    auto wake = nextChores_;
+    if (const auto due = stage_.nextDue()) wake = std::min(wake, origin_ + *due);
+    if (window_.visible() && (drawPending_ || stage_.animating())) wake = std::min(wake, nextFrame_);
+    return wake;
+}
+
+}  // namespace sevenlock

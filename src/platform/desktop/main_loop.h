@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "platform/desktop/input.h"
+#include "platform/desktop/renderer.h"
+#include "platform/desktop/window.h"
+
+namespace sevenlock {
+
+/// Drives a stage in a window, in real time. It draws only what changes, and sleeps while nothing is due.
+class MainLoop {
+public:
+    /// `chores` runs once a second, for whatever has to be polled.
+    MainLoop(Window& window, const std::string& assets, Stage& stage, DeviceListener deliver,
+             Callback chores);
+
+    /// Returns when the window is closed or the process is told to end, and throws if an asset is damaged.
+    /// Either way the app is deactivated first, so that it saves.
+    void run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void turn();
+    void advance();
+    void dispatch(const SDL_Event& event);
+    void draw();
+    Clock::time_point wakeTime() const;
+
+    Window& window_;
+    Stage& stage_;
+    DeviceListener deliver_;
+    Callback chores_;
+    Input input_;
+    Renderer renderer_;
+    Clock::time_point origin_;  ///< When the stage's clock read zero, had it never stood still.
+    Clock::time_point nextFrame_;
+    Clock::time_point nextChores_;
+    std::vector<const Picture*> lastPictures_;
+    bool drawPending_ = true;
+    bool ending_ = false;
+};
+
+}  // namespace sevenlock

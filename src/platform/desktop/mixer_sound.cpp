@@ -1,0 +1,109 @@
+#include "platform/desktop/mixer_sound.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "platform/desktop/sdl_support.h"
+
+namespace sevenlock {
+
+class MixerSound::Mixer {
+public:
+    explicit Mixer(std::string folder)
+        : folder_(std::move(folder)),
+          open_(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {}
+
+    ~Mixer() {
+        music_.reset();
+        effects_.clear();
+        if (open_) Mix_CloseAudio();
+    }
+
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    bool open() const { return open_; }
+
+    void play(const std::string& name) {
+        auto& effect = effects_[name];
+        if (!effect) effect.reset(Mix_LoadWAV(pathOf(name).c_str()));
+        if (!effect) throw unreadable(name);
+        Mix_PlayChannel(anyChannel, effect.get(), 0);
+    }
+
+    /// Streamed from its file, which the mixer rewinds without a gap.
+    void loop(const std::string& name) {
+        music_.reset(Mix_LoadMUS(pathOf(name).c_str()));
+        if (!music_) throw unreadable(name);
+        Mix_PlayMusic(music_.get(), forever);
+    }
+
+    void stopAll() {
+        Mix_HaltChannel(anyChannel);
+        music_.reset();
+    }
+
+private:
+    static constexpr int anyChannel = -1;
+    static constexpr int forever = -1;
+
+    std::string pathOf(const std::string& name) const { return folder_ + name + ".wav"; }
+    std::runtime_error unreadable(const std::string& name) const {
+        return sdlError("cannot read the sound " + pathOf(name));
+    }
+
+    std::string folder_;
+    bool open_;
+    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
+    Owned<Mix_Music, Mix_FreeMusic> music_;
+};
+
+MixerSound::MixerSound(const std::string& assets, Log& log)
+    : worker_([this, folder = assets + "/sound/", &log](const std::stop_token& stop) {
+          work(stop, folder, log);
+      }) {}
+
+void MixerSound::play(std::string_view name) {
+    send([name = std::string(name)](Mixer& mixer) { mixer.play(name); });
+}
+
+void MixerSound::loop(std::string_view name) {
+    send([name = std::string(name)](Mixer& mixer) { mixer.loop(name); });
+}
+
+void MixerSound::stopAll() {
+    send(&Mixer::stopAll);
+}
+
+void MixerSound::check() {
+    const std::lock_guard lock(mutex_);
+    if (failure_) std::rethrow_exception(failure_);
+}
+
+void MixerSound::send(Command command) {
+    const std::lock_guard lock(mutex_);
+    commands_.push_back(std::move(command));
+    sent_.notify_one();
+}
+
+void MixerSound::work(const std::stop_token& stop, const std::string& folder, Log& log) {
+    Mixer mixer(folder);
+    if (!mixer.open()) log.debug(sdlError("playing without sound").what());
+
+    std::unique_lock lock(mutex_);
+    while (sent_.wait(lock, stop, [this] { return !commands_.empty(); })) {
+        const Command command = std::move(commands_.front());
+        commands_.pop_front();
+        lock.unlock();
+        try {
+            if (mixer.open()) command(mixer);
+            lock.lock();
+        } catch (const std::runtime_error&) {
+            lock.lock();
+            failure_ = std::current_exception();
+        }
+    }
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,50 @@
+#include "platform/desktop/system_browser.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+
+namespace sevenlock {
+namespace {
+
+bool hasScheme(std::string_view address) {
+    const auto end = address.find_first_of(":/");
+    return end != std::string_view::npos && end > 0 && address[end] == ':';
+}
+
+}  // namespace
+
+SystemBrowser::SystemBrowser(std::string assets, Log& log, std::string opener)
+    : assets_(std::move(assets)), log_(log), opener_(std::move(opener)) {}
+
+void SystemBrowser::open(std::string_view address) {
+    if (address.empty()) return;
+    if (address.starts_with('-')) {
+        log_.failure(fmt::format("refusing to open {}: it would be taken for an option", address));
+        return;
+    }
+    std::string target = hasScheme(address) ? std::string(address) : fmt::format("{}/{}", assets_, address);
+    const std::array<char*, 3> arguments{opener_.data(), target.data(), nullptr};
+    pid_t process = 0;
+    if (const int error =
+            ::posix_spawnp(&process, opener_.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+        log_.failure(fmt::format("cannot open {} with {}: {}", target, opener_, std::strerror(error)));
+        return;
+    }
+    running_.push_back(process);
+}
+
+void SystemBrowser::reap() {
+    std::erase_if(running_, [this](pid_t process) {
+        int status = 0;
+        if (::waitpid(process, &status, WNOHANG) == 0) return false;
+        if (status != 0) log_.failure(opener_ + " could not open a page");
+        return true;
+    });
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,101 @@
+#include "platform/desktop/window.h"
+
+#include <algorithm>
+
+#include "platform/desktop/gpu_canvas.h"
+#include "platform/desktop/sdl_support.h"
+#include "platform/desktop/surface_canvas.h"
+
+namespace sevenlock {
+namespace {
+
+struct Video {
+    Video() {
+        // One touch is one press: neither device may pose as the other.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) < 0) throw sdlError("cannot use the display");
+    }
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+/// As large as the pictures are, or as the screen comfortably allows, in quarters of the stage.
+SDL_Rect firstSize() {
+    double scale = 1;
+    if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+        const double fit = 0.9 * std::min(screen.w / stageArea.width, screen.h / stageArea.height);
+        scale = std::clamp(static_cast<int>(fit * 4) / 4.0, 0.5, 2.0);
+    }
+    return toSdl(Matrix{.a = scale, .d = scale} * stageArea);
+}
+
+}  // namespace
+
+struct Window::Parts {
+    Video video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    std::unique_ptr<Canvas> canvas;
+    Owned<SDL_Cursor, SDL_FreeCursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
+    Cursor cursor = Cursor::arrow;
+};
+
+Window::Window(const std::string& title) : parts_(std::make_unique<Parts>()) {
+    const SDL_Rect size = firstSize();
+    // Hidden at first, since choosing a canvas may make SDL build the window anew.
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (window == nullptr) throw sdlError("cannot open a window");
+    parts_->window.reset(window);
+    parts_->canvas = makeGpuCanvas(window);
+    if (!parts_->canvas) parts_->canvas = std::make_unique<SurfaceCanvas>(window);
+    SDL_SetWindowMinimumSize(window, toSdl(stageArea).w / 4, toSdl(stageArea).h / 4);
+    SDL_ShowWindow(window);
+    setTyping(false);
+}
+
+Window::~Window() = default;
+
+Canvas& Window::canvas() const {
+    return *parts_->canvas;
+}
+
+bool Window::visible() const {
+    return (SDL_GetWindowFlags(parts_->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+Time Window::refreshPeriod() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(parts_->window.get()), &mode);
+    return Time(1s) / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+}
+
+Point Window::toStage(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(parts_->window.get(), &width, &height);
+    return {(x + 0.5) * stageArea.width / width, (y + 0.5) * stageArea.height / height};
+}
+
+void Window::setCursor(Cursor cursor) {
+    if (cursor == parts_->cursor) return;
+    parts_->cursor = cursor;
+    SDL_SetCursor(cursor == Cursor::hand && parts_->hand ? parts_->hand.get() : SDL_GetDefaultCursor());
+    SDL_ShowCursor(cursor == Cursor::hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void Window::setTyping(bool typing) {
+    if (typing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (typing) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/desktop/canvas.h"
+#include "platform/stage.h"
+
+namespace sevenlock {
+
+/// The game's one window: resizable, and of the stage's shape at first. SDL runs for as long as it lives.
+class Window {
+public:
+    /// Throws if there is no display.
+    explicit Window(const std::string& title);
+    ~Window();
+
+    Canvas& canvas() const;
+    /// False while it is minimised or hidden.
+    bool visible() const;
+    /// The time between two pictures of the screen that it is on.
+    Time refreshPeriod() const;
+    /// From the coordinates of mouse events.
+    Point toStage(int x, int y) const;
+
+    void setCursor(Cursor cursor);
+    /// Takes typed text, and on a device without keys shows the keyboard.
+    void setTyping(bool typing);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace sevenlock

@@ -6,8 +6,8 @@
 namespace sevenlock {
 namespace {
 
-/// Thirteen full screens: a room, its neighbours and its close-ups.
-constexpr std::size_t pictureBudget = 80 * megabyte;
+/// Fifteen full screens: a room, its neighbours and its close-ups.
+constexpr std::size_t pictureBudget = 90 * megabyte;
 
 constexpr double tolerance = 1e-6;
 

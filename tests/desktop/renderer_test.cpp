@@ -1,0 +1,151 @@
+#include "platform/desktop/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "desktop/fixtures.h"
+#include "platform/desktop/software_canvas.h"
+
+namespace sevenlock {
+namespace {
+
+constexpr Pixel black = 0x000000, red = 0xFF0000, blue = 0x0000FF, white = 0xFFFFFF;
+
+struct RendererTest : testing::Test {
+    ScratchFolder assets;
+    std::deque<Picture> pictures;
+    SoftwareCanvas canvas{800, 480};
+    std::optional<Renderer> renderer;
+
+    RendererTest() {
+        std::filesystem::create_directory_symlink(FONT_FOLDER, assets / "fonts");
+        renderer.emplace(canvas, assets.path());
+    }
+
+    /// 40 pixels square, in columns of the two colours.
+    const Picture* picture(Rect area, Pixel even, Pixel odd) {
+        Image image(40, 40);
+        for (int i = 0; i < 40 * 40; ++i) image.row(0)[i] = i % 2 == 0 ? even : odd;
+        const std::string file = std::to_string(pictures.size()) + ".png";
+        savePng(image, assets / file);
+        return &pictures.emplace_back(Picture{file, 40, 40, true, area, area, {1, 1, {1}}});
+    }
+    const Picture* square(Pixel colour) { return picture({0, 0, 40, 40}, colour, colour); }
+
+    Pixel at(int x, int y) const { return canvas.image().row(y)[x] & white; }
+
+    /// The rectangle around all that is not black.
+    Rect ink() const {
+        Rect result;
+        for (int i = 0; i < 800 * 480; ++i) {
+            const int y = i / 800;
+            if (at(i % 800, y) != black) result = result.united({1.0 * (i % 800), 1.0 * y, 1, 1});
+        }
+        return result;
+    }
+};
+
+TEST_F(RendererTest, PlacesBlendsAndClips) {
+    renderer->draw({
+        {.picture = square(red), .matrix = Matrix::translation({-10, -10})},
+        {.picture = square(blue), .matrix = Matrix::translation({20, 20}), .alpha = 0.5},
+        {.picture = square(red), .matrix = Pose{.x = 200, .y = 100, .rotation = 45}.matrix()},
+        {.picture = square(blue), .matrix = Pose{.x = 400, .scaleX = -2}.matrix()},
+        {.picture = square(red),
+         .matrix = Matrix::translation({500, 0}),
+         .region = {{500, 0, 10, 10}, {520, 0, 99, 10}}},
+        {.picture = square(red), .glow = Glow{.colour = blue}, .matrix = Matrix::translation({600, 100})},
+    });
+    const struct {
+        int x, y;
+        Pixel colour;
+    } expected[] = {{0, 0, red},       {30, 0, black}, {25, 25, 0x80007F}, {200, 128, red},
+                    {225, 105, black}, {320, 5, blue}, {400, 5, black},    {509, 9, red},
+                    {510, 9, black},   {539, 9, red},  {505, 10, black},   {620, 120, blue},
+                    {590, 120, black}};
+    for (const auto& [x, y, colour] : expected) EXPECT_EQ(at(x, y), colour) << x << ", " << y;
+    EXPECT_NE(at(597, 120), black) << "the glow reaches beyond its picture";
+}
+
+TEST_F(RendererTest, FineDetailDoesNotSparkleWhenShownSmall) {
+    for (const double rotation : {0, 20}) {
+        renderer->draw({{.picture = picture({-20, -20, 40, 40}, black, white),
+                         .matrix = Pose{100.3, 100, 0.3, 0.3, rotation}.matrix()}});
+        for (int x = 97; x < 104; ++x) EXPECT_NEAR(at(x, 100) & 255, 128, 2) << x;
+    }
+}
+
+TEST_F(RendererTest, RedrawingOnlyTheChangesGivesTheSamePicture) {
+    const TextField field{.size = 30, .colour = white};
+    const Stroke backdrop{.picture = picture(stageArea, red, blue)};
+    const Stroke text{.text = DrawnText{"Key", &field}, .matrix = Matrix::translation({90, 120})};
+    const Stroke item{
+        .picture = square(white), .matrix = Pose{100, 100, 1.3, 1.3, 30}.matrix(), .alpha = 0.7};
+    Stroke moved = item;
+    moved.matrix.tx += 33.3;
+    Stroke glow = item;
+    glow.glow = Glow{};
+
+    for (const Drawing& drawing : std::vector<Drawing>{{backdrop, item, text},
+                                                       {backdrop, moved, text},
+                                                       {backdrop, glow, item, text},
+                                                       {backdrop, text, item},
+                                                       {backdrop, item},
+                                                       {item},
+                                                       {}}) {
+        EXPECT_TRUE(renderer->draw(drawing));
+        EXPECT_FALSE(renderer->draw(drawing));
+        SoftwareCanvas fresh(800, 480);
+        Renderer(fresh, assets.path()).draw(drawing);
+        EXPECT_TRUE(std::equal(fresh.image().row(0), fresh.image().row(480), canvas.image().row(0)));
+    }
+}
+
+TEST_F(RendererTest, AlignsTextAndShowsTheEndOfALongEntry) {
+    const auto inkOf = [&](const DrawnText& text) {
+        renderer->draw({{.text = text, .matrix = Matrix::translation({400, 100})}});
+        return ink();
+    };
+    const TextField centred{.size = 20, .colour = white, .align = Align::centre};
+    const Rect word = inkOf({"HIGH", &centred});
+    EXPECT_NEAR(word.centre().x, 400, 1.5);
+    EXPECT_NEAR(word.bottom(), 100, 1);
+
+    const TextField entry{.size = 20, .colour = white, .width = 100};
+    EXPECT_TRUE(inkOf({"", &entry}).empty());
+    EXPECT_NEAR(inkOf({"", &entry, true}).x, 400, 2);
+    const Rect end = inkOf({"HHH" + std::string(50, '.'), &entry});
+    EXPECT_NEAR(end.right(), 500, 5);
+    EXPECT_LT(end.height, 6) << "only the dots are left";
+}
+
+TEST_F(RendererTest, ADamagedPictureIsNamedButOnlyOnceItCanBeSeen) {
+    const Stroke damaged{.picture = square(red)};
+    assets.write(damaged.picture->file, "RIFF");
+    renderer->expect({damaged.picture});
+    renderer->draw({damaged, {.picture = picture(stageArea, blue, blue)}});
+    renderer->draw({{.picture = damaged.picture, .matrix = Matrix::translation({1000, 0})}});
+    EXPECT_THAT([&] { renderer->draw({damaged}); }, testing::ThrowsMessage<std::runtime_error>(
+                                                        testing::HasSubstr(assets / damaged.picture->file)));
+}
+
+TEST_F(RendererTest, TheCacheDropsWhatWasUsedLongestAgoButNothingOfTheCurrentFrame) {
+    PictureCache cache(assets.path(), 2 * Image(40, 40).bytes());
+    const auto show = [&](const std::vector<const Picture*>& frame) {
+        cache.need(frame);
+        std::vector<std::weak_ptr<const Image>> images;
+        for (const Picture* shown : frame) images.push_back(cache.get(*shown));
+        return images;
+    };
+    const Picture* favourite = square(red);
+    const auto kept = show({favourite});
+    const auto dropped = show({square(blue)});
+    show({favourite, square(white)});
+    EXPECT_FALSE(kept[0].expired());
+    EXPECT_TRUE(dropped[0].expired());
+    for (const auto& image : show({square(red), square(red), square(red)})) EXPECT_FALSE(image.expired());
+}
+
+}  // namespace
+}  // namespace sevenlock

@@ -6,7 +6,8 @@ namespace sevenlock {
 namespace {
 
 double valueAt(const Track& track, double frame) {
-    const auto next = std::ranges::find_if(track.keys, [frame](const auto& key) { return key.frame > frame; });
+    const auto next =
+        std::ranges::find_if(track.keys, [frame](const auto& key) { return key.frame > frame; });
     if (next == track.keys.begin()) return next->value;
     const Track::Key& from = *std::prev(next);
     if (next == track.keys.end()) return from.value;

@@ -170,7 +170,8 @@ public:
     void setGlow(std::optional<Glow> glow) { glow_ = glow; }
     /// From now on only what lies under `shape` is seen or hit, and `shape` is not drawn. Null ends that.
     void setMask(Clip* shape);
-    /// Uncovers the clip through a square that grows from a point of its bounds: 1 top left to 9 bottom right.
+    /// Uncovers the clip through a square that grows from a point of its bounds: 1 top left to 9 bottom
+    /// right.
     void irisIn(int startPoint, Time duration, Easing easing);
 
     Point toStage(Point local = {}) const { return stageMatrix() * local; }
@@ -193,8 +194,9 @@ public:
     /// A field that is not selectable gives up the keyboard and takes no press.
     void setSelectable(bool selectable);
 
-    // Input. This clip owns what it hooks, on whatever target: the hook ends with either of the two. A handler
-    // is known by its type, so hooking the same lambda again hooks it once. Handlers take no arguments.
+    // Input. This clip owns what it hooks, on whatever target: the hook ends with either of the two. A
+    // handler is known by its type, so hooking the same lambda again hooks it once. Handlers take no
+    // arguments.
 
     bool inputEnabled() const { return inputEnabled_; }
     /// With its input off a clip takes nothing, nor do its children.
@@ -232,7 +234,9 @@ public:
     void cancel(TimerId timer);
     /// Takes the properties over from any running tween. `done` comes on time even if `target` has gone.
     void tween(Clip& target, Time duration, const Motion& motion, Callback done = {});
-    /// Drops the delays, intervals, tweens, drag and stage listeners of this clip and of every clip inside it.
+    /// Drops this clip's delays, intervals, tweens, drag and stage listeners.
+    void dropOwnWork();
+    /// The same for this clip and every clip inside it.
     void dropPendingWork();
 
     /// Keeps `target`'s origin on the pointer, in place of any clip dragged so far.
@@ -241,7 +245,8 @@ public:
     void setPointerHidden(bool hidden);
 
 protected:
-    /// The frame scripts: runs on entering a frame, before the first scripts of the children that came with it.
+    /// The frame scripts: runs on entering a frame, before the first scripts of the children that came with
+    /// it.
     virtual void onFrame(int /*frame*/) {}
     /// The classes of the clips inside this one. Null: those of its parent.
     virtual const Library* ownLibrary() const { return nullptr; }
@@ -274,14 +279,17 @@ private:
     const Clip& timeline() const;
     void attach(Stage& stage, Clip* parent, const Placement& placement);
     void place(int frame);
+    std::unique_ptr<Clip> makeClip(const Symbol& symbol) const;
     Child build(const Placement& placement);
     void discard(std::unique_ptr<Clip> clip);
+    void reportMissing(const std::string& what) const;
     void jump(int frame, bool playing);
     void runPendingScripts();
     void setPlaying(bool playing);
     void stepFrame();
     Time framePeriod() const;
 
+    Placement::Look lookOf(const Placement& placement, const Pose& pose) const;
     Placement::Look lookOf(const Child& child) const;
     Matrix stageMatrix() const;
     Rect boundsUnder(const Matrix& matrix) const;

@@ -44,8 +44,12 @@ Rect Rect::united(const Rect& other) const {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
     const Point origin = *this * Point{inner.tx, inner.ty};
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Rect Matrix::operator*(const Rect& rect) const {
@@ -81,7 +85,8 @@ Matrix Pose::matrix() const {
     if (rotation == 0 && skew == 0) return {scaleX, 0, 0, scaleY, x, y};
     const Point along = direction(rotation);
     const double slant = std::tan(skew * radiansPerDegree);
-    return Matrix{along.x, along.y, -along.y, along.x, x, y} * Matrix{scaleX, 0, slant * scaleY, scaleY, 0, 0};
+    return Matrix{along.x, along.y, -along.y, along.x, x, y} *
+           Matrix{scaleX, 0, slant * scaleY, scaleY, 0, 0};
 }
 
 double normalAngle(double degrees) {

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/state_record.h"
+#include "platform/clip.h"
+#include "platform/library.h"
+#include "platform/services.h"
+
+namespace sevenlock {
+
+/// All that a level asks of the host.
+class LevelHost {
+public:
+    virtual ~LevelHost() = default;
+    /// Hooks the host's handlers on those of its buttons that the level shows now.
+    virtual void ListenerFun() = 0;
+};
+
+struct LevelContext {
+    LevelHost& host;
+    Sound& sound;
+    Browser& browser;
+};
+
+/// The pages and the first room, as labels of a level's timeline.
+namespace page {
+inline constexpr std::string_view title = "playpage";
+inline constexpr std::string_view instructions = "instrcutionpage";
+inline constexpr std::string_view firstRoom = "main";
+inline constexpr std::string_view final = "finalpages";
+}  // namespace page
+
+/// A level's document clip: its frames are the level's pages and rooms. It runs the play cycle, the saved
+/// game and the strip of held items. HotspotLevel and LineLevel add the two ways of moving about and handling
+/// items.
+class Level : public Clip {
+public:
+    static constexpr int countdownSeconds = 480;
+
+    // What the host uses.
+
+    void saveFun();  ///< Writes the game to its slot, if a room has been entered.
+    void loadFun();  ///< Reads it back.
+    void GoFun();    ///< Goes to the saved room.
+    void BgonFun();  ///< Starts the music afresh, if a room has been entered.
+
+    bool once = false;           ///< A room has been entered in this run, so there is a game to save.
+    bool gameStatus = false;     ///< The level is finished.
+    bool gametimeStart = false;  ///< Play has begun: the clocks count.
+    bool gametimePause = false;  ///< The sound panel is open.
+    bool timedeactive = false;   ///< The app went to the background during play.
+    bool mutStart = false;       ///< The sound panel is sliding in.
+    bool bg_mut = false;         ///< The music is muted.
+    bool ef_mut = false;         ///< The effects are muted.
+    int score = 0;
+    double timeCnt = countdownSeconds;  ///< What is left of the countdown.
+    TimerId tInt = 0;                   ///< The host's countdown interval.
+    TimerId gid = 0;                    ///< The host's score interval.
+
+    /// Every key as a save made now would hold it.
+    SlotData snapshot() const;
+
+    // The state record.
+
+    StateRecord& record() const { return record_; }
+    template <class Record>
+    Record& vars() const {
+        return static_cast<Record&>(record_);
+    }
+    /// A Flag that names no field is never set.
+    bool isSet(Flag flag) const { return flag && flag.in(record_); }
+    void set(Flag flag);
+
+    // The play cycle.
+
+    void DisabledFunc() {
+        setInputEnabled(false);
+    }  ///< Closes the input gate. One switch: the last call wins.
+    virtual void EnabledFunc() { setInputEnabled(true); }  ///< Opens the input gate.
+    void playSound(std::string_view name);
+    /// Moves to a room. A label that no frame carries leaves the level where it is.
+    void goToRoom(std::string_view label);
+    /// The escape has begun: stops the countdown and marks the level finished.
+    void markFinished();
+    void
+    allremovedfuns();  ///< Ends play: erases the saved game, stops clocks and sounds, unhooks the controls.
+
+    // Items. They are numbered from 1.
+
+    std::vector<int> array;  ///< The held items, newest first.
+
+    Clip& itemClip(int item) const { return stripContent().child("md", item); }
+    bool isSelected(int item) const { return itemClip(item).currentFrame() == 2; }
+    /// Takes the item whose picture the player has just pressed into the strip, in this level's manner.
+    virtual void pickUp(Clip& picture, int item) = 0;
+    /// Uses up the item pressed last. Removes nothing if that is not held.
+    virtual void coomonremo() = 0;
+    /// Takes an item out of the strip, selected or not.
+    virtual void PanelSpliceFun(int item) = 0;
+    virtual void panMdFun();  ///< Selects nothing, and blanks the caption.
+    virtual void funloop();   ///< Lays the held items out on the slots.
+
+protected:
+    struct Config {
+        std::string folder;  ///< Of its art.
+        int total = 0;       ///< The number of items.
+        int slots = 22;
+        std::string music = "bgSound";
+        std::map<int, int> views;  ///< For each item that can be examined, its frame of `panel`.
+        bool playUnmutes = false;  ///< A new game and the final page switch music and effects on again.
+    };
+
+    Level(const LevelContext& context, StateRecord& record, Config config);
+
+    /// The level's own steps on entering a room frame, after those that every level takes.
+    virtual void enterRoom() = 0;
+    /// The level's own share of the one-time setup. It may leave for the final page.
+    virtual void setUpRun() {}
+    /// Puts right, after loading, what a save in the middle of an animation left half done.
+    virtual void mendLoadedGame() {}
+    /// An arrow was pressed: `Right_btn`, `Left_btn`, `Up_btn` or `Down_btn`, whichever the level has.
+    virtual void pressArrow(std::string_view arrow) = 0;
+    virtual void pannalscontentclicks(int item) = 0;  ///< An item in the strip was pressed.
+    /// Shows an item's caption, or none for 0.
+    virtual void showCaption(int item) = 0;
+
+    const Config& config() const { return config_; }
+    Clip& stripContent() const { return child("pannals").child("content"); }
+    Clip& slotClip(int place) const { return stripContent().child("nn", place); }
+    /// Marks one item and its slot as selected, and no other. The caption is left alone.
+    void select(int item);
+    void clearItemMarks();
+    void clearSlotMarks();
+    /// Takes an item off the held list and parks its clip out of sight. The others stay where they are.
+    void putAway(int item);
+    /// The frame of `panel` that examines the item, if it has one and no other item's view is in the way.
+    std::optional<int> viewFor(int item) const;
+    /// Throws one small star from a point of the stage. It shows `frame` of the star symbol, or 0 for any.
+    void emitStar(Point from, Time life, int frame = 0);
+
+    Library library;
+    int ans = 0;  ///< The item pressed last.
+    /// The same, but only within this run: what `coomonremo` uses up. 0 for none.
+    int anothermov = 0;
+
+private:
+    void onFrame(int frame) final;
+    const Library* ownLibrary() const final { return &library; }
+
+    void declareFields();
+    bool isRoomFrame(int frame) const;
+    bool hasSavedGame();
+    void showTitlePage();
+    void showRoom(int frame);
+    void showFinalPage();
+    void playNow1();         ///< Play: erases the saved game and starts a new one.
+    void playNow();          ///< Play again.
+    void coomonfunscalls();  ///< The one-time setup of a run.
+    void inventrys();        ///< Hooks the item clips.
+    void resetvaribl();      ///< The document's own fields back to their start values.
+    void FinResetFun();      ///< Erases the saved game and stops the countdown and all sound.
+
+    LevelContext context_;
+    StateRecord& record_;
+    Config config_;
+    SavedFields fields_;
+};
+
+/// A clip inside a level.
+class LevelClip : public Clip {
+public:
+    Level& level() const { return *enclosing<Level>(); }
+};
+
+}  // namespace sevenlock

@@ -1,0 +1,70 @@
+// The strip of held items.
+
+#include <algorithm>
+
+#include "engine/level.h"
+#include "platform/stage.h"
+
+namespace sevenlock {
+
+void Level::inventrys() {
+    for (int item = 1; item <= config_.total; ++item) {
+        onPress(itemClip(item), [this, item] {
+            ans = anothermov = item;
+            itemClip(item).setAlpha(1);
+            pannalscontentclicks(item);
+        });
+    }
+}
+
+void Level::panMdFun() {
+    showCaption(0);
+    clearItemMarks();
+    clearSlotMarks();
+}
+
+void Level::funloop() {
+    for (int place = 0; const int item : array) itemClip(item).moveTo(slotClip(place++).position());
+}
+
+void Level::select(int item) {
+    clearItemMarks();
+    clearSlotMarks();
+    itemClip(item).gotoAndStop(2);
+    const auto held = std::ranges::find(array, item);
+    if (held != array.end()) slotClip(static_cast<int>(held - array.begin())).gotoAndStop(2);
+}
+
+void Level::clearItemMarks() {
+    for (Clip* item : stripContent().series("md")) item->gotoAndStop(1);
+}
+
+void Level::clearSlotMarks() {
+    for (int place = 0; place < config_.slots; ++place) slotClip(place).gotoAndStop(1);
+}
+
+void Level::putAway(int item) {
+    // Outside the strip's window on every page, whichever way it pages.
+    constexpr Point parked{1500, 1000};
+    std::erase(array, item);
+    itemClip(item).moveTo(parked);
+}
+
+std::optional<int> Level::viewFor(int item) const {
+    const auto view = config_.views.find(item);
+    if (view == config_.views.end()) return std::nullopt;
+    const int shown = child("panel").currentFrame();
+    return shown == 1 || shown == view->second ? std::optional(view->second) : std::nullopt;
+}
+
+void Level::emitStar(Point from, Time life, int frame) {
+    Clip& star = add("kit/star");
+    star.moveTo(from);
+    star.gotoAndStop(frame != 0 ? frame : static_cast<int>(stage().random() * star.totalFrames()) + 1);
+    const double sideways = 60 * stage().random() - 30;
+    const double upwards = 30 * stage().random();
+    star.tween(star, life, {.x = from.x + sideways, .y = from.y - upwards, .alpha = 0.8},
+               [&star] { star.remove(); });
+}
+
+}  // namespace sevenlock

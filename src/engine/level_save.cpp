@@ -1,0 +1,61 @@
+// The saved game of a level.
+
+#include "engine/level.h"
+#include "platform/stage.h"
+
+namespace sevenlock {
+
+void Level::declareFields() {
+    // Years of play stay far below this, and years more cannot overflow it.
+    constexpr int highestScore = 1'000'000'000;
+    fields_.numbers("array", array, {1, config_.total}, config_.slots);
+    fields_.number("score", score, {0, highestScore});
+    fields_.number("timeCnt", timeCnt, {0, countdownSeconds});
+    fields_.number("ans", ans, {0, config_.total});
+    fields_.flags("gameStatus", gameStatus);
+    fields_.unused({"clueArr"}, List{std::string()});
+    fields_.unused({"backArray", "puzzlearry", "arr"}, List{});
+    fields_.unused({"ksk", "objectTaken", "timerunss", "gesec", "sub", "mm"}, 0);
+    fields_.unused({"min", "sec", "pFrame"}, Value{});
+    fields_.transient(
+        {"anothermov", "bgSndObj", "subSoundObj", "sizingMc", "dummymovieclip", "gid", "cleartimer"});
+}
+
+SlotData Level::snapshot() const {
+    SlotData data;
+    fields_.save(data);
+    record_.fields.save(data);
+    return data;
+}
+
+void Level::saveFun() {
+    if (!once) return;
+    record_.so.data() = snapshot();
+    record_.so.flush();
+}
+
+/// A slot is looked over before Continue is offered, so that nothing later has to doubt it.
+bool Level::hasSavedGame() {
+    const SlotData& data = record_.so.data();
+    if (data.empty()) return false;
+    const auto resumeFrame = data.find("lastFrame");
+    if (fields_.accept(data) && record_.fields.accept(data) && resumeFrame != data.end() &&
+        isRoomFrame(static_cast<int>(*resumeFrame->second.as<double>()))) {
+        return true;
+    }
+    stage().log().failure("the saved game \"" + record_.so.name() + "\" makes no sense and is set aside");
+    record_.so.setAside();
+    return false;
+}
+
+void Level::loadFun() {
+    fields_.load(record_.so.data());
+    record_.fields.load(record_.so.data());
+    mendLoadedGame();
+}
+
+void Level::GoFun() {
+    gotoAndStop(record_.lastFrame);
+}
+
+}  // namespace sevenlock

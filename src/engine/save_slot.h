@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/storage.h"
+
+namespace sevenlock {
+
+/// One level's saved game: read at its first use, and written only by `flush`.
+class SaveSlot {
+public:
+    SaveSlot(Storage& storage, std::string name) : storage_(storage), name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    SlotData& data();
+    /// If storage refuses, the game is still there to continue for as long as the app runs.
+    void flush() { storage_.write(name_, data()); }
+    void clear();
+    /// Empties the slot without destroying what it held.
+    void setAside();
+
+private:
+    Storage& storage_;
+    std::string name_;
+    std::optional<SlotData> data_;
+};
+
+}  // namespace sevenlock

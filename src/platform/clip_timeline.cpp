@@ -1,0 +1,134 @@
+// Clips in time: frames and their scripts, timers and tweens.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/clip.h"
+#include "platform/scheduler.h"
+#include "platform/stage.h"
+
+namespace sevenlock {
+
+int Clip::totalFrames() const {
+    return std::max(symbol_->frames, 1);
+}
+
+std::string_view Clip::currentLabel() const {
+    const Label* nearest = nullptr;
+    for (const Label& label : symbol_->labels) {
+        if (label.frame <= frame_ && (nearest == nullptr || label.frame > nearest->frame)) nearest = &label;
+    }
+    return nearest != nullptr ? std::string_view(nearest->name) : std::string_view();
+}
+
+int Clip::resolve(const Frame& frame) const {
+    if (frame.number == 0) {
+        const int labelled = symbol_->frameOf(frame.label);
+        if (labelled == 0) reportMissing("label \"" + frame.label + '"');
+        return labelled;
+    }
+    const int number = frame.number > 0 ? frame.number : totalFrames() + 1 + frame.number;
+    if (number >= 1 && number <= totalFrames()) return number;
+    reportMissing("frame " + std::to_string(frame.number));
+    return 0;
+}
+
+void Clip::nextFrame() {
+    jump(std::min(frame_ + 1, totalFrames()), false);
+}
+
+void Clip::prevFrame() {
+    jump(std::max(frame_ - 1, 1), false);
+}
+
+/// The clip whose frames this one's placements count.
+const Clip& Clip::timeline() const {
+    return hasTimeline() || parent_ == nullptr ? *this : parent_->timeline();
+}
+
+void Clip::jump(int frame, bool playing) {
+    if (frame == 0 || !onStage()) return;
+    const bool moves = std::exchange(frame_, frame) != frame;
+    setPlaying(playing);
+    if (!moves) return;
+    frameEntered_ = stage_->now();
+    place(frame);
+    scriptPending_ = true;
+    runPendingScripts();
+}
+
+void Clip::place(int frame) {
+    const int previous = std::exchange(placedFrame_, frame);
+    const auto addedByCode = [](const Child& child) { return child.clip && child.clip->ownPlacement_; };
+    const auto leaves = [&](const Child& child) {
+        return !addedByCode(child) && !child.placement->standsOn(frame);
+    };
+
+    for (auto child = children_.begin(); child != children_.end();) {
+        if (leaves(*child)) {
+            if (child->clip) discard(std::move(child->clip));
+            child = children_.erase(child);
+        } else {
+            if (child->clip && !child->clip->hasTimeline()) child->clip->place(frame);
+            ++child;
+        }
+    }
+    for (const Placement& placement : symbol_->placements) {
+        if (!placement.standsOn(frame) || placement.standsOn(previous)) continue;
+        const auto above = std::ranges::find_if(children_, [&](const Child& child) {
+            return addedByCode(child) || child.placement > &placement;
+        });
+        children_.insert(above, build(placement));
+    }
+}
+
+/// Its own script first. That may move or remove any child, so they are looked at only afterwards.
+void Clip::runPendingScripts() {
+    if (std::exchange(scriptPending_, false)) onFrame(frame_);
+    std::vector<Handle<>> waiting;
+    for (const Child& child : children_) {
+        if (child.clip && (child.clip->scriptPending_ || !child.clip->hasTimeline())) {
+            waiting.emplace_back(*child.clip);
+        }
+    }
+    for (const Handle<>& clip : waiting) {
+        if (clip) clip->runPendingScripts();
+    }
+}
+
+void Clip::setPlaying(bool playing) {
+    playing = playing && onStage() && (symbol_->loops || frame_ < totalFrames());
+    if (playing && !playing_) {
+        frameEntered_ = stage_->now();
+        stage_->scheduler_->startPlaying(*this);
+    }
+    playing_ = playing;
+}
+
+void Clip::stepFrame() {
+    frameEntered_ = stage_->now();
+    jump(frame_ % totalFrames() + 1, true);
+}
+
+Time Clip::framePeriod() const {
+    return Time(std::max(1LL, std::llround(1e6 / symbol_->rate)));
+}
+
+TimerId Clip::after(Time delay, Callback callback) {
+    return stage_->scheduler_->startTimer(*this, delay, Time::zero(), std::move(callback));
+}
+
+TimerId Clip::every(Time period, Callback callback) {
+    return stage_->scheduler_->startTimer(*this, period, period, std::move(callback));
+}
+
+void Clip::cancel(TimerId timer) {
+    stage_->scheduler_->cancel(timer);
+}
+
+void Clip::tween(Clip& target, Time duration, const Motion& motion, Callback done) {
+    if (onStage()) stage_->scheduler_->startTween(*this, target, duration, motion, std::move(done));
+}
+
+}  // namespace sevenlock

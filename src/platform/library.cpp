@@ -1,0 +1,24 @@
+#include "platform/library.h"
+
+#include "platform/stage.h"
+
+namespace sevenlock {
+
+std::unique_ptr<Clip> Library::make(const Symbol& symbol) const {
+    const auto factory = factories_.find(symbol.name);
+    return factory == factories_.end() ? std::make_unique<Clip>() : factory->second();
+}
+
+void Library::check(Stage& stage) const {
+    for (const auto& [symbol, factory] : factories_) {
+        const std::string fullName = folder_ + '/' + symbol;
+        if (stage.art().find(fullName) == nullptr)
+            stage.log().defect("no symbol " + fullName + " to bind to");
+    }
+}
+
+void Library::bindFactory(std::string symbol, Factory factory) {
+    factories_.insert_or_assign(std::move(symbol), std::move(factory));
+}
+
+}  // namespace sevenlock

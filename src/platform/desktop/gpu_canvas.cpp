@@ -99,6 +99,7 @@ private:
 std::unique_ptr<Canvas> makeGpuCanvas(SDL_Window* window) {
     // Whoever names a driver in the environment gets it, emulated or not.
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (chosen != nullptr && std::string_view(chosen) == "software") return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     OwnedRenderer renderer(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));

@@ -18,6 +18,12 @@ struct Video {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_Init(SDL_INIT_VIDEO) < 0) throw sdlError("cannot use the display");
+        // SDL's last resort, which would leave the game running where nobody can see it.
+        if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
+            std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+            SDL_Quit();
+            throw std::runtime_error("there is no display to open a window on");
+        }
     }
     ~Video() { SDL_Quit(); }
     Video(const Video&) = delete;

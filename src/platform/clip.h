@@ -205,23 +205,11 @@ public:
     void setHandCursor(bool hand) { handCursor_ = hand; }
     bool listens(Event event) const;
 
-    template <class Handler>
-    void on(Event event, Clip& target, Handler handler) {
-        hook(event, target, &handlerTag<Handler>, std::move(handler));
-    }
-    template <class Handler>
-    void onPress(Clip& target, Handler handler) {
-        on(Event::press, target, std::move(handler));
-    }
-    template <class Handler>
-    void onClick(Clip& target, Handler handler) {
-        on(Event::click, target, std::move(handler));
-    }
+    void on(Event event, Clip& target, Callback handler);
+    void onPress(Clip& target, Callback handler) { on(Event::press, target, std::move(handler)); }
+    void onClick(Clip& target, Callback handler) { on(Event::click, target, std::move(handler)); }
     /// Listens on the whole stage, whatever lies under the pointer and whether or not input is on.
-    template <class Handler>
-    void onStage(Event event, Handler handler) {
-        on(event, stageTarget(), std::move(handler));
-    }
+    void onStage(Event event, Callback handler) { on(event, stageTarget(), std::move(handler)); }
     /// Takes this clip's handlers off a target: those for one event, or all.
     void unhook(Clip& target, std::optional<Event> event = std::nullopt);
     void unhookStage(std::optional<Event> event = std::nullopt) { unhook(stageTarget(), event); }
@@ -259,9 +247,6 @@ private:
     friend class Scheduler;
     friend class Stage;
 
-    template <class Handler>
-    static inline char handlerTag = 0;
-
     struct Listener;
     struct Iris {
         int startPoint;
@@ -297,7 +282,6 @@ private:
     std::optional<Rect> ownArea() const;
 
     Clip& stageTarget() const;
-    void hook(Event event, Clip& target, const void* tag, Callback handler);
     void notify(Event event);
 
     std::shared_ptr<Clip*> self_;  ///< Shared with the handles. Points at null once removed.

@@ -12,7 +12,6 @@ namespace sevenlock {
 struct Clip::Listener {
     Event event;
     Handle<> owner;  ///< Empty once unhooked.
-    const void* tag;
     Callback handler;
 };
 
@@ -21,15 +20,15 @@ bool Clip::listens(Event event) const {
                                [event](const auto& each) { return each->event == event && each->owner; });
 }
 
-void Clip::hook(Event event, Clip& target, const void* tag, Callback handler) {
+void Clip::on(Event event, Clip& target, Callback handler) {
     if (!onStage() || !target.onStage()) return;
     std::erase_if(target.listeners_, [](const auto& each) { return !each->owner; });
     const bool hooked = std::ranges::any_of(target.listeners_, [&](const auto& each) {
-        return each->event == event && each->owner.get() == this && each->tag == tag;
+        return each->event == event && each->owner.get() == this &&
+               each->handler.target_type() == handler.target_type();
     });
     if (!hooked)
-        target.listeners_.push_back(
-            std::make_shared<Listener>(Listener{event, *this, tag, std::move(handler)}));
+        target.listeners_.push_back(std::make_shared<Listener>(Listener{event, *this, std::move(handler)}));
 }
 
 void Clip::unhook(Clip& target, std::optional<Event> event) {

@@ -55,11 +55,14 @@ std::vector<Clip*> Clip::series(std::string_view stem) const {
     return clips;
 }
 
+/// Walks a copy, since a visit may remove or reorder clips.
 void Clip::forEach(const std::function<void(Clip&)>& visit) {
     visit(*this);
+    std::vector<Clip*> inside;
     for (const Child& child : children_) {
-        if (child.clip) child.clip->forEach(visit);
+        if (child.clip) inside.push_back(child.clip.get());
     }
+    for (Clip* clip : inside) clip->forEach(visit);
 }
 
 Clip& Clip::add(std::string_view symbol, std::unique_ptr<Clip> clip) {

@@ -18,14 +18,15 @@ void Pointer::move(Point point) {
 
 void Pointer::release(Point point) {
     Chain chain = arriveAt(point);
-    const Chain pressed = std::exchange(pressed_, {});
+    const std::optional<Chain> pressed = std::exchange(pressed_, std::nullopt);
     bubble(Event::release, chain);
+    if (!pressed) return;
 
     // A click belongs to the clips that lay under the pointer at both ends.
     std::erase_if(chain, [&](const Handle<>& clip) {
-        return std::ranges::find(pressed, clip.get(), &Handle<>::get) == pressed.end();
+        return std::ranges::find(*pressed, clip.get(), &Handle<>::get) == pressed->end();
     });
-    if (!pressed.empty()) bubble(Event::click, chain);
+    bubble(Event::click, chain);
 }
 
 Clip* Pointer::hitAt(Point point) const {
@@ -64,8 +65,10 @@ Clip* Pointer::hit(Clip& clip, Point local, Point onStage, bool taking) {
     if (symbol.window && !symbol.window->contains(local)) return nullptr;
     if (clip.mask_ && !clip.mask_->covers(onStage)) return nullptr;
 
-    taking = taking || symbol.blocks || takesKeyboard(clip) || clip.listens(Event::press) ||
-             clip.listens(Event::click) || clip.listens(Event::release) || clip.listens(Event::move);
+    // A mask is not drawn, so it must not shield what it shows.
+    taking = (taking && !clip.masked_) || symbol.blocks || takesKeyboard(clip) ||
+             clip.listens(Event::press) || clip.listens(Event::click) || clip.listens(Event::release) ||
+             clip.listens(Event::move);
     for (auto child = clip.children_.rbegin(); child != clip.children_.rend(); ++child) {
         if (!child->clip && !taking) continue;
         const Matrix matrix = clip.lookOf(*child).matrix;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/stage.h"
@@ -14,7 +15,7 @@ public:
     void press(Point point);
     void move(Point point);
     void release(Point point);
-    void cancelPress() { pressed_.clear(); }
+    void cancelPress() { pressed_.reset(); }
 
     Point position() const { return position_; }
     Clip* hitAt(Point point) const;
@@ -38,7 +39,7 @@ private:
 
     Stage& stage_;
     Point position_;
-    Chain pressed_;
+    std::optional<Chain> pressed_;  ///< While the pointer is down. Empty if the press met no clip.
     Handle<> dragOwner_;
     Handle<> dragged_;
     Handle<> hider_;

@@ -72,7 +72,8 @@ bool Scheduler::settled() const {
 }
 
 TimerId Scheduler::startTimer(Clip& owner, Time delay, Time period, Callback callback) {
-    jobs_.push_back({++lastId_, owner, now_ + delay, period, std::move(callback)});
+    jobs_.push_back(
+        {++lastId_, owner, now_ + delay, period, std::make_shared<Callback>(std::move(callback))});
     return lastId_;
 }
 
@@ -120,13 +121,13 @@ void Scheduler::moveClock(Time time) {
 void Scheduler::runOneDue() {
     const auto job = std::ranges::find_if(jobs_, [this](const Job& each) { return each.due <= now_; });
     if (job != jobs_.end()) {
-        const Callback callback = job->callback;
+        const auto callback = job->callback;
         if (job->period == Time::zero()) {
             jobs_.erase(job);
         } else {
             job->due += job->period;
         }
-        if (callback) callback();
+        if (*callback) (*callback)();
         return;
     }
     const auto clip =

@@ -38,7 +38,7 @@ private:
         Handle<> owner;
         Time due;
         Time period;
-        Callback callback;
+        std::shared_ptr<Callback> callback;  ///< Shared, so that it may cancel itself as it runs.
         std::optional<Tween> tween;
     };
 

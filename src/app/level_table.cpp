@@ -1,9 +1,12 @@
 #include "app/app.h"
+#include "levels/level2/toy8.h"
 
 namespace sevenlock {
 
-LevelTable levelTable([[maybe_unused]] Storage& storage, [[maybe_unused]] const Settings& settings) {
-    return {};
+LevelTable levelTable(Storage& storage, const Settings& settings) {
+    return {
+        {2, levelEntry<level2::Toy8>("level2/level", storage, settings.soundCreditsPage)},
+    };
 }
 
 }  // namespace sevenlock

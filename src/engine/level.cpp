@@ -86,8 +86,9 @@ void Level::playNow1() {
 void Level::showRoom(int frame) {
     record_.lastFrame = frame;
     record_.so.data()["lastFrame"] = frame;
-    if (!once) coomonfunscalls();
-    if (currentFrame() == frame) enterRoom();
+    const bool firstOfRun = !once;
+    if (firstOfRun) coomonfunscalls();
+    if (currentFrame() == frame) enterRoom(firstOfRun);
 }
 
 void Level::coomonfunscalls() {

@@ -103,6 +103,8 @@ public:
     virtual void PanelSpliceFun(int item) = 0;
     virtual void panMdFun();  ///< Selects nothing, and blanks the caption.
     virtual void funloop();   ///< Lays the held items out on the slots.
+    /// Closes the examine panel, with nothing selected and no caption.
+    void closePanel();
 
 protected:
     struct Config {
@@ -117,7 +119,7 @@ protected:
     Level(const LevelContext& context, StateRecord& record, Config config);
 
     /// The level's own steps on entering a room frame, after those that every level takes.
-    virtual void enterRoom() = 0;
+    virtual void enterRoom(bool firstOfRun) = 0;
     /// The level's own share of the one-time setup. It may leave for the final page.
     virtual void setUpRun() {}
     /// Puts right, after loading, what a save in the middle of an animation left half done.
@@ -135,6 +137,8 @@ protected:
     void select(int item);
     void clearItemMarks();
     void clearSlotMarks();
+    /// Puts an item at the head of the held list.
+    void hold(int item);
     /// Takes an item off the held list and parks its clip out of sight. The others stay where they are.
     void putAway(int item);
     /// The frame of `panel` that examines the item, if it has one and no other item's view is in the way.

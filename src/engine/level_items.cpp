@@ -27,6 +27,11 @@ void Level::funloop() {
     for (int place = 0; const int item : array) itemClip(item).moveTo(slotClip(place++).position());
 }
 
+void Level::closePanel() {
+    Level::panMdFun();
+    child("panel").gotoAndStop(1);
+}
+
 void Level::select(int item) {
     clearItemMarks();
     clearSlotMarks();
@@ -41,6 +46,13 @@ void Level::clearItemMarks() {
 
 void Level::clearSlotMarks() {
     for (int place = 0; place < config_.slots; ++place) slotClip(place).gotoAndStop(1);
+}
+
+/// No game that was played leads here with the item held already or the strip full, but an edited save can.
+void Level::hold(int item) {
+    std::erase(array, item);
+    if (std::ssize(array) == config_.slots) putAway(array.back());
+    array.insert(array.begin(), item);
 }
 
 void Level::putAway(int item) {

@@ -1,0 +1,93 @@
+// Moving between rooms, and selecting and using items.
+
+#include "engine/hotspot_level.h"
+
+#include <algorithm>
+
+#include "engine/strip_controls.h"
+
+namespace sevenlock {
+
+HotspotLevel::HotspotLevel(const LevelContext& context, HotspotRecord& record, Config config, Layout layout)
+    : Level(context, record, std::move(config)), layout_(std::move(layout)) {
+    library.bind<InventoryScroller>("strip", {});
+    library.bind<PanelCloseButton>("panel_close");
+}
+
+const HotspotLevel::Room& HotspotLevel::room() const {
+    return layout_.rooms.at(std::ranges::find(layout_.rooms, currentLabel(), &Room::label) -
+                            layout_.rooms.begin());
+}
+
+void HotspotLevel::showSideArrows(bool shown) {
+    child("Left_btn").setVisible(shown);
+    child("Right_btn").setVisible(shown);
+}
+
+void HotspotLevel::enterRoom(bool firstOfRun) {
+    const Room& entered = room();
+    if (firstOfRun) Rstr = Tstr = "";
+
+    // Only a continued game brings a close-up along, and only one that can still be opened. A save made while
+    // one was closing would otherwise leave every hotspot dead.
+    const bool reopens = firstOfRun && entered.hotspots &&
+                         std::ranges::count(entered.hotspots.in(record()), record().TopCount) > 0;
+    if (!reopens) record().clearCloseUp();
+
+    const auto aim = [&](std::string_view arrow, std::string& target, const std::string& label) {
+        if (label.empty()) return;
+        if (!reopens) child(arrow).show();
+        target = label;
+    };
+    aim("Left_btn", Tstr, entered.left);
+    aim("Right_btn", Rstr, entered.right);
+}
+
+const std::string& HotspotLevel::targetOf(std::string_view arrow) const {
+    if (arrow == "Right_btn") return Rstr;
+    return arrow == "Left_btn" ? Tstr : lstr;
+}
+
+void HotspotLevel::pressArrow(std::string_view arrow) {
+    playSound("Button");
+    panMdFun();
+    DisabledFunc();
+    after(layout_.moveDelay, [this, &target = targetOf(arrow)] {
+        EnabledFunc();
+        goToRoom(target);
+    });
+}
+
+void HotspotLevel::showCaption(int item) {
+    child("ntxt").gotoAndStop(item != 0 ? Frame(item) : Frame("end"));
+}
+
+void HotspotLevel::pannalscontentclicks(int item) {
+    playSound("Button");
+    if (isSelected(item)) {
+        Level::panMdFun();
+    } else {
+        select(item);
+        showCaption(item);
+    }
+    examine(item);
+}
+
+void HotspotLevel::examine(int item) {
+    if (const auto view = viewFor(item)) child("panel").gotoAndStop(*view);
+}
+
+void HotspotLevel::coomonremo() {
+    playSound("Button");
+    if (anothermov != 0) putAway(anothermov);
+    funloop();
+    Level::panMdFun();
+}
+
+void HotspotLevel::PanelSpliceFun(int item) {
+    putAway(item);
+    panMdFun();
+    funloop();
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,65 @@
+// The pick-up: a sparkle where the thing lay, and the item spinning into the first slot.
+
+#include "engine/hotspot_level.h"
+
+namespace sevenlock {
+
+void HotspotLevel::pickUp(Clip& picture, int item) {
+    markPicture(picture);
+    subtakeInv(item);
+}
+
+void HotspotLevel::markPicture(Clip& picture) {
+    child("called1").moveTo(fromStage(picture.bounds().centre()));
+    tween(picture, sparkleTime, {.visible = false});
+}
+
+void HotspotLevel::subtakeInv(int item) {
+    hold(item);
+    startSparkle();
+    showCaption(0);
+    tween(stripContent(), 300ms, {.y = 0});
+    itemClip(item).setGlow(layout_.blow);
+    itemClip(item).setScale(0);
+    after(sparkleTime, [this, item] { EventremovFun(item); });
+}
+
+void HotspotLevel::EventremovFun(int item) {
+    stopSparkle();
+    tween(itemClip(item), 800ms, {.scale = 1, .rotation = 360}, [this, item] { zoomfun1(item); });
+}
+
+void HotspotLevel::zoomfun1(int item) {
+    // By its number, not as the head of the list: a second item may have come meanwhile.
+    itemClip(item).setGlow(std::nullopt);
+    after(100ms, [this] { EnabledFunc(); });
+}
+
+void HotspotLevel::subtakeInv1(int item) {
+    startSparkle();
+    after(300ms, [this, item] { EventremovFun1(item); });
+}
+
+void HotspotLevel::EventremovFun1(int /*item*/) {
+    stopSparkle();
+    after(400ms, [this] {
+        stripContent().child("anim").setX(500);
+        EnabledFunc();
+    });
+}
+
+void HotspotLevel::startSparkle() {
+    DisabledFunc();
+    playSound("object");
+    clearItemMarks();
+    clearSlotMarks();
+    funloop();
+    onStage(Event::tick, [this] { emitStar(child("called1").position(), 200ms); });
+}
+
+void HotspotLevel::stopSparkle() {
+    unhookStage(Event::tick);
+    child("called1").setX(1000);
+}
+
+}  // namespace sevenlock

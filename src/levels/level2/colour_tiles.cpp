@@ -1,0 +1,70 @@
+#include "levels/level2/colour_tiles.h"
+
+namespace sevenlock::level2 {
+namespace {
+
+/// The frame of the tile symbol that shows each tile's colours.
+constexpr std::array<int, ColourBoard::size> pictureFrames{3, 6, 4, 9, 1, 8, 7, 5, 2};
+
+constexpr Glow chosen{.colour = 0xFFFF00, .blur = 4, .strength = 3};
+
+}  // namespace
+
+void ColourTiles::arm(Content& content) {
+    content_ = &content;
+    for (int tile = 0; tile < ColourBoard::size; ++tile) {
+        clipOf(tile).gotoAndStop(pictureFrames[tile]);
+        content.onClick(clipOf(tile), [this, tile] { tap(tile); });
+    }
+    content.onClick(content.child("rr"), [this] { turn(); });
+}
+
+void ColourTiles::tap(int tile) {
+    if (busy_) return;
+    clipOf(tile).setGlow(chosen);
+    if (!selected_) {
+        selected_ = tile;
+    } else if (board_.canSwap(*selected_, tile)) {
+        swap(*selected_, tile);
+    } else {
+        deselect();
+    }
+}
+
+void ColourTiles::swap(int first, int partner) {
+    beginMove();
+    board_.swap(first, partner);
+    Clip& a = clipOf(first);
+    Clip& b = clipOf(partner);
+    content_->tween(a, 400ms, {.x = b.x(), .y = b.y()});
+    content_->tween(b, 400ms, {.x = a.x(), .y = a.y()}, [this] { endMove(); });
+}
+
+void ColourTiles::turn() {
+    if (busy_ || !selected_) return;
+    beginMove();
+    board_.turn(*selected_);
+    Clip& tile = clipOf(*selected_);
+    content_->tween(tile, 1s, {.rotation = tile.rotation() + 90}, [this] { endMove(); });
+}
+
+void ColourTiles::beginMove() {
+    busy_ = true;
+    content_->level().DisabledFunc();
+}
+
+void ColourTiles::endMove() {
+    content_->level().EnabledFunc();
+    deselect();
+    busy_ = board_.solved();
+    if (!busy_) return;
+    content_->level().set(solved_);
+    content_->advanceAfter(300ms);
+}
+
+void ColourTiles::deselect() {
+    selected_.reset();
+    for (Clip* tile : content_->series("m")) tile->setGlow(std::nullopt);
+}
+
+}  // namespace sevenlock::level2

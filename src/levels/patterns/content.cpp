@@ -1,0 +1,67 @@
+#include "levels/patterns/content.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sevenlock {
+
+Action::Action(std::initializer_list<Action> all)
+    : function_([all = std::vector(all)](Content& content) {
+          for (const Action& action : all) action(content);
+      }) {}
+
+void Content::advance() {
+    if (currentFrame() < totalFrames()) gotoAndPlay(currentFrame() + 1);
+}
+
+void Content::advanceAfter(Time pause) {
+    if (pause == Time::zero()) {
+        advance();
+    } else {
+        after(pause, [this] { advance(); });
+    }
+}
+
+void Content::onFrame(int frame) {
+    const bool resting = frame == 1 || restAfter(frame - 1) == frame;
+    if (resting) {
+        stop();
+        revealing_ = false;
+    } else if (playing()) {
+        runReveal(frame);
+    }
+    armSteps(frame, false);
+    if (frame == 1 && currentFrame() == 1) gotoAndStop(restoredFrame());
+    armSteps(frame, true);
+}
+
+void Content::runReveal(int frame) {
+    if (!std::exchange(revealing_, true)) level().DisabledFunc();
+    if (restAfter(frame) == frame + 1) level().EnabledFunc();
+}
+
+/// Any step may send the clip elsewhere or remove it, and then the rest of this frame's no longer apply.
+void Content::armSteps(int frame, bool resting) {
+    for (Step& step : steps_) {
+        if (!onStage() || currentFrame() != frame) return;
+        if (step.rests_ == resting && frameOf(step) == frame) step.rule_->arm(*this);
+    }
+}
+
+int Content::restAfter(int frame) const {
+    int next = totalFrames();
+    for (const Step& step : steps_) {
+        if (step.rests_ && frameOf(step) > frame) next = std::min(next, frameOf(step));
+    }
+    return next;
+}
+
+int Content::restoredFrame() const {
+    int lastDone = 0;
+    for (const Step& step : steps_) {
+        if (step.rule_->done(level())) lastDone = std::max(lastDone, frameOf(step));
+    }
+    return lastDone == 0 ? 1 : restAfter(lastDone);
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,46 @@
+#include "levels/patterns/simple_steps.h"
+
+namespace sevenlock {
+
+void CoverClip::arm(Content& content) const {
+    Clip& cover = content.child(area);
+    content.onClick(cover, [this, &content, &cover] {
+        content.unhook(cover);
+        content.level().set(open);
+        onOpen(content);
+        content.advance();
+    });
+}
+
+void PickupSpot::arm(Content& content) const {
+    Clip& thing = content.child(picture);
+    if (content.level().isSet(taken)) {
+        thing.hide();
+        return;
+    }
+    content.onPress(thing, [this, &content, &thing] {
+        content.unhook(thing);
+        content.level().set(taken);
+        content.level().pickUp(thing, item);
+        onTake(content);
+    });
+}
+
+void UseTarget::arm(Content& content) const {
+    Clip& target = content.child(area);
+    content.onClick(target, [this, &content, &target] {
+        Level& level = content.level();
+        if (!level.isSelected(item) || !needs.holds(level)) return;
+        content.unhook(target);
+        level.set(used);
+        if (keepsItem) {
+            level.panMdFun();
+        } else {
+            level.coomonremo();
+        }
+        onUse(content);
+        content.advance();
+    });
+}
+
+}  // namespace sevenlock

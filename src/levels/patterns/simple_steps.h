@@ -1,0 +1,50 @@
+#pragma once
+
+// The steps that take one tap, or none.
+
+#include "levels/patterns/condition.h"
+#include "levels/patterns/content.h"
+
+namespace sevenlock {
+
+/// A lid, door or bag that opens at a tap.
+struct CoverClip {
+    Flag open;  ///< Without one the cover is shut again at every showing.
+    std::string area = "mc";
+    Action onOpen;
+
+    bool done(const Level& level) const { return level.isSet(open); }
+    void arm(Content& content) const;
+};
+
+/// The picture of an item, which a press takes into the strip.
+struct PickupSpot {
+    int item = 0;
+    Flag taken;
+    Action onTake;
+    std::string picture = "pt1";
+
+    void arm(Content& content) const;
+};
+
+/// A place that accepts one item: select it in the strip, then tap here.
+struct UseTarget {
+    int item = 0;
+    Flag used;
+    std::string area = "mc2";
+    Condition needs;
+    bool keepsItem = false;  ///< The item is only deselected, for another use elsewhere.
+    Action onUse;
+
+    bool done(const Level& level) const { return level.isSet(used); }
+    void arm(Content& content) const;
+};
+
+/// Notes that a clue has been shown. Its lock refuses the answer until then.
+struct ClueMarker {
+    Flag seen;
+
+    void arm(Content& content) const { content.level().set(seen); }
+};
+
+}  // namespace sevenlock

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/hotspot_level.h"
+
+namespace sevenlock {
+
+/// One room's hotspots `d<k>` and the close-up clips `m<k>` that they open, one at a time.
+///
+/// A hotspot is live on frame 1 and dead on frame 2. A close-up clip shows its place in the room on frame 1
+/// (or later ones of its own) and is open on frame 2, where its child `dc` is what grows and shrinks.
+class HotspotContainer : public Clip {
+public:
+    struct Config {
+        Time zoom = 300ms;  ///< Zero: close-ups have no `dc`, appear at once and leave the input gate alone.
+        Motion shrunk = {.scale = 0.2, .alpha = 0.1};
+        bool endFunOpensGate = true;
+        bool retireRebuilds = true;
+    };
+
+    explicit HotspotContainer(Config config) : config_(config) {}
+
+    void MoveFun1();  ///< Builds the hotspots from the room's list, and reopens the close-up that is open.
+    void endFun();    ///< Closes the open close-up at once.
+    void endFun1();   ///< The same, but the close-up clips stay on their frames.
+    void dFun22();    ///< Closes it with the shrink.
+    void arrSpliceFun(int hotspot);  ///< Retires a hotspot for good. An open close-up stays on screen.
+    void addObjFun(int hotspot);     ///< Makes a hotspot live.
+
+    /// The number of the close-up clip that is, or holds, a clip. 0 if it lies in the room.
+    int closeUpAround(const Clip& clip) const;
+
+private:
+    void onFrame(int frame) override;
+
+    HotspotLevel& level() const { return *enclosing<HotspotLevel>(); }
+    std::vector<int>& hotspots() const { return level().roomHotspots().in(level().record()); }
+    Clip& backButton() const;
+    bool zooms() const { return config_.zoom > Time::zero(); }
+
+    void m_fun1(int hotspot);  ///< A hotspot was clicked.
+    void setFun(int hotspot);  ///< Raises and opens a close-up.
+    void DScaleFun();          ///< Grows its content, unless that has grown before.
+    void dFun33();             ///< The shrink is over.
+    void close(bool rewind);
+
+    Config config_;
+    Handle<> mclip;  ///< The close-up clip that is open.
+    int ind = 0;     ///< Its depth before it was raised.
+    bool shrinking_ = false;
+};
+
+/// Holds a room's container `dor` and the back button `Down_btn` of its close-ups.
+class RoomHolder : public Clip {
+public:
+    /// Null while the container's symbol is bound to no class.
+    HotspotContainer* dor() const { return dynamic_cast<HotspotContainer*>(find("dor")); }
+
+private:
+    void onFrame(int frame) override;
+    void dfun();  ///< The back button was clicked.
+};
+
+/// Binds a room's container, the symbol `room`, and its holder, `<room>_holder`.
+void bindRoom(Library& library, const std::string& room, const HotspotContainer::Config& config = {});
+
+}  // namespace sevenlock

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/desktop/sdl_support.h"
+#include "platform/sound_file.h"
 
 namespace sevenlock {
 
@@ -48,7 +49,7 @@ private:
     static constexpr int anyChannel = -1;
     static constexpr int forever = -1;
 
-    std::string pathOf(const std::string& name) const { return folder_ + name + ".wav"; }
+    std::string pathOf(const std::string& name) const { return folder_ + soundFile(name); }
     std::runtime_error unreadable(const std::string& name) const {
         return sdlError("cannot read the sound " + pathOf(name));
     }
@@ -60,9 +61,8 @@ private:
 };
 
 MixerSound::MixerSound(const std::string& assets, Log& log)
-    : worker_([this, folder = assets + "/sound/", &log](const std::stop_token& stop) {
-          work(stop, folder, log);
-      }) {}
+    : worker_([this, folder = assets + "/", &log](const std::stop_token& stop) { work(stop, folder, log); }) {
+}
 
 void MixerSound::play(std::string_view name) {
     send([name = std::string(name)](Mixer& mixer) { mixer.play(name); });

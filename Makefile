@@ -1,0 +1,43 @@
+# A thin front for the CMake presets.
+#
+#   make          builds the game and bakes its assets
+#   make run      installs the packages that are missing, builds, and opens the game
+#   make test     the same, then checks the format and runs every test, plain and under the sanitizers
+#   make format   lays out the sources
+#   make tidy     runs clang-tidy
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
+INSTALL_PACKAGES = scripts/install-packages
+
+# $(call build,PRESET[,TARGET])
+build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(or $(2),all)
+check = $(call build,$(1)) && ctest --preset $(1) -j $(JOBS)
+
+.PHONY: all run test format tidy clean
+
+all:
+	$(call build,default)
+
+run:
+	@$(INSTALL_PACKAGES) build
+	$(call build,default,sevenlock)
+	build/bin/sevenlock
+
+test:
+	@$(INSTALL_PACKAGES) build test
+	@clang-format --dry-run --Werror $(SOURCES)
+	$(call check,default)
+	$(call check,sanitize)
+
+format:
+	@$(INSTALL_PACKAGES) test
+	@clang-format -i $(SOURCES)
+
+tidy:
+	@$(INSTALL_PACKAGES) build test tidy
+	cmake --preset default --log-level=WARNING
+	find src tools -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet
+
+clean:
+	rm -rf build

@@ -3,22 +3,20 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
+#include "bake/files.h"
 #include "bake/sound/bake_sounds.h"
 #include "bake/sound/synthesiser.h"
 #include "platform/sound_file.h"
 
-namespace sevenlock {
+namespace sevenlock::bake {
 namespace {
 
 namespace fs = std::filesystem;
 
 Samples render(const char* name) {
     const fs::path file = (fs::path(SOURCE_FOLDER) / soundFile(name)).replace_extension(".score");
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return synthesise(parseScore(text.str(), file));
+    return synthesise(parseScore(readFile(file).value(), file));
 }
 
 TEST(Sound, TheMusicIsLongAndJoinsAsSmoothlyAsItPlays) {
@@ -92,4 +90,4 @@ TEST(Sound, OnlyWhatChangedIsRenderedAgain) {
 }
 
 }  // namespace
-}  // namespace sevenlock
+}  // namespace sevenlock::bake

@@ -1,4 +1,4 @@
-// bake: makes the game's assets from art/. See docs/art.md.
+// bake: makes the game's assets from art/ and sound/. See docs/art.md and docs/sound.md.
 
 #include <cstdlib>
 #include <iostream>
@@ -6,6 +6,7 @@
 
 #include "bake/bake_art.h"
 #include "bake/sheet.h"
+#include "bake/sound/bake_sounds.h"
 #include "bake/values.h"
 
 namespace sevenlock::bake {
@@ -86,6 +87,8 @@ Options parse(std::span<char*> arguments) {
 
 void run(const Options& options) {
     if (options.wantsSheet) return writeSheet(options.folders, options.sheet);
+    const fs::path scores = (options.folders.art / "../sound").lexically_normal();
+    if (options.only.empty() && fs::exists(scores)) bakeSounds(scores, options.folders.out / "sound");
     if (const int rendered = bakeArt(options.folders, options.only)) {
         std::cout << "Rendered " << rendered << (rendered == 1 ? " picture\n" : " pictures\n");
     }

@@ -37,7 +37,7 @@ public:
     void loop(const std::string& name) {
         music_.reset(Mix_LoadMUS(pathOf(name).c_str()));
         if (!music_) throw unreadable(name);
-        Mix_PlayMusic(music_.get(), forever);
+        Mix_FadeInMusic(music_.get(), forever, fadeInMilliseconds);
     }
 
     void stopAll() {
@@ -48,6 +48,8 @@ public:
 private:
     static constexpr int anyChannel = -1;
     static constexpr int forever = -1;
+    /// A loop starts amid the echoes of its own end, which would click.
+    static constexpr int fadeInMilliseconds = 150;
 
     std::string pathOf(const std::string& name) const { return folder_ + soundFile(name); }
     std::runtime_error unreadable(const std::string& name) const {

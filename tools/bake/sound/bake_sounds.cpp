@@ -2,21 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
+#include "bake/files.h"
 #include "bake/sound/synthesiser.h"
 
-namespace sevenlock {
+namespace sevenlock::bake {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& file) {
-    std::ostringstream contents;
-    contents << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(contents).str();
-}
 
 std::string littleEndian(std::uint64_t value, int bytes) {
     std::string text;
@@ -47,17 +40,11 @@ std::string waveFile(const Samples& samples, const std::string& origin) {
 }
 
 void bakeSound(const fs::path& source, const fs::path& target) {
-    const std::string text = contentsOf(source);
-    const std::string origin = originChunk(text);
-    if (contentsOf(target).find(origin) != std::string::npos) return;
-
-    const std::string wave = waveFile(synthesise(parseScore(text, source.string())), origin);
-    // An interrupted build must not leave half a file that looks up to date.
-    const fs::path unfinished = fs::path(target).replace_extension(".part");
-    if (!(std::ofstream(unfinished, std::ios::binary) << wave << std::flush)) {
-        throw std::runtime_error("cannot write " + unfinished.string());
-    }
-    fs::rename(unfinished, target);
+    const auto text = readFile(source);
+    if (!text) throw std::runtime_error("cannot read " + source.string());
+    const std::string origin = originChunk(*text);
+    if (readFile(target).value_or("").find(origin) != std::string::npos) return;
+    writeFile(target, waveFile(synthesise(parseScore(*text, source.string())), origin));
 }
 
 }  // namespace
@@ -74,4 +61,4 @@ void bakeSounds(const fs::path& sources, const fs::path& out) {
     }
 }
 
-}  // namespace sevenlock
+}  // namespace sevenlock::bake

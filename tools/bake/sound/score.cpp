@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace sevenlock {
+namespace sevenlock::bake {
 namespace {
 
 using Words = std::vector<std::string>;
@@ -197,4 +197,4 @@ Score parseScore(const std::string& text, const std::string& file) {
     }
 }
 
-}  // namespace sevenlock
+}  // namespace sevenlock::bake

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace sevenlock {
+namespace sevenlock::bake {
 
 struct Partial {
     double ratio = 1;  ///< To the pitch of the note.
@@ -40,4 +40,4 @@ struct Score {
 /// Throws a std::runtime_error that starts with "<file>:<line>: ".
 Score parseScore(const std::string& text, const std::string& file);
 
-}  // namespace sevenlock
+}  // namespace sevenlock::bake

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-namespace sevenlock {
+namespace sevenlock::bake {
 namespace {
 
 using std::numbers::pi;
@@ -121,4 +121,4 @@ Samples synthesise(const Score& score) {
     return mix;
 }
 
-}  // namespace sevenlock
+}  // namespace sevenlock::bake

@@ -4,7 +4,7 @@
 
 #include "bake/sound/score.h"
 
-namespace sevenlock {
+namespace sevenlock::bake {
 
 inline constexpr int sampleRate = 22050;
 
@@ -16,4 +16,4 @@ using Samples = std::vector<double>;
 
 Samples synthesise(const Score& score);
 
-}  // namespace sevenlock
+}  // namespace sevenlock::bake

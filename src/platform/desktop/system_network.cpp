@@ -17,13 +17,19 @@ bool usable(const ifaddrs& entry) {
 
 }  // namespace
 
-SystemNetwork::SystemNetwork() : known_(interfaces()) {}
+SystemNetwork::SystemNetwork() {
+    known_ = interfaces();
+}
 
 std::optional<std::vector<NetworkInterface>> SystemNetwork::interfaces() {
     ifaddrs* entries = nullptr;
     if (::getifaddrs(&entries) < 0) return std::nullopt;
-    // An interface has an entry for each of its addresses.
     std::map<std::string, bool> activity;
+    // One that was unplugged stays listed, as inactive: an empty list would not say that it was lost.
+    if (known_) {
+        for (const NetworkInterface& earlier : *known_) activity[earlier.name] = false;
+    }
+    // An interface has an entry for each of its addresses.
     for (const ifaddrs* entry = entries; entry != nullptr; entry = entry->ifa_next) {
         if ((entry->ifa_flags & IFF_LOOPBACK) == 0) activity[entry->ifa_name] |= usable(*entry);
     }

@@ -25,7 +25,7 @@ void FakeDevice::loop(std::string_view name) {
 }
 
 std::optional<std::vector<NetworkInterface>> FakeDevice::interfaces() {
-    return std::vector<NetworkInterface>{{"wlan0", online}};
+    return listed.value_or(std::vector<NetworkInterface>{{"wlan0", online}});
 }
 
 void FakeDevice::open(std::string_view address) {

@@ -28,6 +28,7 @@ class FakeDevice final : public Log, public Sound, public Network, public Browse
 public:
     std::string processor = "ARM";
     bool online = true;
+    std::optional<std::vector<NetworkInterface>> listed;  ///< In place of the one that follows `online`.
 
     std::vector<std::string> effects;  ///< Every one played so far.
     std::string music;                 ///< The loop that is playing, if any.

@@ -13,7 +13,7 @@ class MixerSound::Mixer {
 public:
     explicit Mixer(std::string folder)
         : folder_(std::move(folder)),
-          open_(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {}
+          open_(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 2048, nullptr, 0) == 0) {}
 
     ~Mixer() {
         music_.reset();

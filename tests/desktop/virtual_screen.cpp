@@ -1,0 +1,69 @@
+#include "desktop/virtual_screen.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <array>
+#include <cstring>
+#include <span>
+
+namespace sevenlock {
+namespace {
+
+constexpr int left = 160, top = 60, width = 1600, height = 960;
+
+}  // namespace
+
+VirtualScreen::VirtualScreen() {
+    // The server picks a free number, and writes it once it is ready.
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) < 0) throw std::runtime_error("cannot make a pipe");
+    server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                                             "1920x1080x24", "-nolisten", "tcp"});
+    ::close(ends[1]);
+    for (char digit = 0; ::read(ends[0], &digit, 1) == 1 && digit != '\n';) name_ += digit;
+    ::close(ends[0]);
+    display_ = XOpenDisplay(name_.c_str());
+    if (display_ == nullptr) throw std::runtime_error("cannot start Xvfb");
+}
+
+VirtualScreen::~VirtualScreen() {
+    XCloseDisplay(display_);
+}
+
+Image VirtualScreen::look() const {
+    XImage* shown =
+        XGetImage(display_, DefaultRootWindow(display_), left, top, width, height, AllPlanes, ZPixmap);
+    Image image(width, height);
+    std::memcpy(image.row(0), shown->data, image.bytes());
+    XDestroyImage(shown);
+    return image;
+}
+
+void VirtualScreen::click(Point onStage) const {
+    const auto pixel = [](int origin, double at) {
+        return std::to_string(origin + static_cast<int>(2 * at));
+    };
+    Process xdotool({"env", "DISPLAY=" + name_, "xdotool", "mousemove", pixel(left, onStage.x),
+                     pixel(top, onStage.y), "click", "1"});
+    EXPECT_EQ(xdotool.wait(), 0);
+}
+
+void VirtualScreen::askWindowsToClose() const {
+    Window unused = 0;
+    Window* windows = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &unused, &unused, &windows, &count);
+    for (const Window window : std::span(windows, count)) {
+        XEvent event{.xclient = {.type = ClientMessage,
+                                 .window = window,
+                                 .message_type = XInternAtom(display_, "WM_PROTOCOLS", False),
+                                 .format = 32}};
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+        XSendEvent(display_, window, False, NoEventMask, &event);
+    }
+    XFree(windows);
+    XSync(display_, False);
+}
+
+}  // namespace sevenlock

@@ -39,7 +39,7 @@ void HostTest::openLevel(int slot) {
 
 void HostTest::finishLoading() {
     run("settle");
-    if (overlay("interstitial") != nullptr) run("tap 400 240");
+    if (overlay("interstitial") != nullptr) run("tap 400 240; settle");
 }
 
 /// A greyed Continue must be dead as well as grey.

@@ -34,7 +34,9 @@ TEST_F(LocalServices, EveryLoadHasAnInterstitialThatOneTapCloses) {
     for (int visit = 0; visit < 2; ++visit) {
         run("tap m2; settle");
         EXPECT_FALSE(canTap("play_btn"));
-        run("tap 296 380; expect label playpage; tap hm_btn; tap hmeyes_Btn");
+        run("tap 400 240; wait 250");
+        EXPECT_FALSE(canTap("play_btn")) << "a double tap would erase the saved game";
+        run("settle; tap hm_btn; tap hmeyes_Btn");
     }
 }
 

@@ -45,11 +45,17 @@ void LocalDisplayAds::showInterstitial() {
     Clip& card = stage_.root().add("ads/interstitial");
     // From the last level down, since players start at the first and should hear of another.
     card.gotoAndStop(card.totalFrames() - interstitialsShown_++ % card.totalFrames());
-    card.onClick(card, [this, &card] {
-        card.remove();
-        announce(Notice::Kind::dismissed, Format::interstitial);
-    });
+    card.onClick(card, [this, &card] { dismiss(card); });
     announce(Notice::Kind::presented, Format::interstitial);
+}
+
+/// It blocks while it fades, so that the second half of a double tap does not press what lies beneath.
+void LocalDisplayAds::dismiss(Clip& card) {
+    card.unhook(card);
+    card.tween(card, 350ms, {.alpha = 0}, [this, &card] {
+        card.remove();
+        listener_({Notice::Kind::dismissed, Format::interstitial});
+    });
 }
 
 void LocalDisplayAds::announce(Notice::Kind kind, Format format) {

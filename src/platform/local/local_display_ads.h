@@ -19,6 +19,7 @@ public:
     void showInterstitial() override;
 
 private:
+    void dismiss(Clip& card);
     void announce(Notice::Kind kind, Format format);
     void fail(Format format);
 

@@ -65,6 +65,7 @@ protected:
     void pressArrow(std::string_view arrow) override;
     void pannalscontentclicks(int item) override;
     void showCaption(int item) override;
+    void pickUpAnother(Clip& picture, int item) override;
     /// Opens the pressed item's view, if it has one.
     virtual void examine(int item);
     virtual void zoomfun1(int item);        ///< A new item has finished its spin.

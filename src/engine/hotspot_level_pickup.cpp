@@ -9,6 +9,11 @@ void HotspotLevel::pickUp(Clip& picture, int item) {
     subtakeInv(item);
 }
 
+void HotspotLevel::pickUpAnother(Clip& picture, int item) {
+    markPicture(picture);
+    subtakeInv1(item);
+}
+
 void HotspotLevel::markPicture(Clip& picture) {
     child("called1").moveTo(fromStage(picture.bounds().centre()));
     tween(picture, sparkleTime, {.visible = false});
@@ -60,6 +65,7 @@ void HotspotLevel::startSparkle() {
 void HotspotLevel::stopSparkle() {
     unhookStage(Event::tick);
     child("called1").setX(1000);
+    refreshBadges();
 }
 
 }  // namespace sevenlock

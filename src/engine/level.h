@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/stacked_item.h"
 #include "engine/state_record.h"
 #include "platform/clip.h"
 #include "platform/library.h"
@@ -97,6 +98,12 @@ public:
     bool isSelected(int item) const { return itemClip(item).currentFrame() == 2; }
     /// Takes the item whose picture the player has just pressed into the strip, in this level's manner.
     virtual void pickUp(Clip& picture, int item) = 0;
+    /// The same for any item: a part of a stacked one is counted, and only the first is a pick-up.
+    void take(Clip& picture, int item);
+    /// Uses up the selected item, or one part of it if it is stacked.
+    void spend(int item);
+    /// Null if the item is a single one.
+    const StackedItem* stackOf(int item) const;
     /// Uses up the item pressed last. Removes nothing if that is not held.
     virtual void coomonremo() = 0;
     /// Takes an item out of the strip, selected or not.
@@ -114,6 +121,7 @@ protected:
         std::string music = "bgSound";
         std::map<int, int> views;  ///< For each item that can be examined, its frame of `panel`.
         bool playUnmutes = false;  ///< A new game and the final page switch music and effects on again.
+        std::vector<StackedItem> stacks;
     };
 
     Level(const LevelContext& context, StateRecord& record, Config config);
@@ -127,6 +135,8 @@ protected:
     /// An arrow was pressed: `Right_btn`, `Left_btn`, `Up_btn` or `Down_btn`, whichever the level has.
     virtual void pressArrow(std::string_view arrow) = 0;
     virtual void pannalscontentclicks(int item) = 0;  ///< An item in the strip was pressed.
+    /// A further part of a held item has been counted. Like a pick-up, it must come to `refreshBadges`.
+    virtual void pickUpAnother(Clip& picture, int item) { pickUp(picture, item); }
     /// Shows an item's caption, or none for 0.
     virtual void showCaption(int item) = 0;
 
@@ -141,6 +151,8 @@ protected:
     void hold(int item);
     /// Takes an item off the held list and parks its clip out of sight. The others stay where they are.
     void putAway(int item);
+    /// Writes every stacked item's count on its badge, and takes those at 0 out of the strip.
+    void refreshBadges();
     /// The frame of `panel` that examines the item, if it has one and no other item's view is in the way.
     std::optional<int> viewFor(int item) const;
     /// Throws one small star from a point of the stage. It shows `frame` of the star symbol, or 0 for any.

@@ -27,6 +27,43 @@ void Level::funloop() {
     for (int place = 0; const int item : array) itemClip(item).moveTo(slotClip(place++).position());
 }
 
+const StackedItem* Level::stackOf(int item) const {
+    const auto stack = std::ranges::find(config_.stacks, item, &StackedItem::item);
+    return stack != config_.stacks.end() ? &*stack : nullptr;
+}
+
+void Level::take(Clip& picture, int item) {
+    const StackedItem* stack = stackOf(item);
+    if (stack != nullptr && ++stack->count.in(record_) > 1) {
+        pickUpAnother(picture, item);
+    } else {
+        pickUp(picture, item);
+    }
+}
+
+void Level::spend(int item) {
+    const StackedItem* stack = stackOf(item);
+    if (stack == nullptr) {
+        coomonremo();
+        return;
+    }
+    --stack->count.in(record_);
+    panMdFun();
+    refreshBadges();
+}
+
+void Level::refreshBadges() {
+    for (const StackedItem& stack : config_.stacks) {
+        const int count = stack.count.in(record_);
+        Clip& badge = itemClip(stack.item).child("gtxt");
+        badge.show();
+        badge.setText(std::to_string(count));
+        if (count > 0 || std::ranges::count(array, stack.item) == 0) continue;
+        putAway(stack.item);
+        Level::funloop();
+    }
+}
+
 void Level::closePanel() {
     Level::panMdFun();
     child("panel").gotoAndStop(1);

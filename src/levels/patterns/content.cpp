@@ -22,6 +22,18 @@ void Content::advanceAfter(Time pause) {
     }
 }
 
+void Content::advanceAfterGated(Time pause) {
+    if (pause == Time::zero()) {
+        advance();
+        return;
+    }
+    level().DisabledFunc();
+    after(pause, [this] {
+        level().EnabledFunc();
+        advance();
+    });
+}
+
 void Content::onFrame(int frame) {
     const bool resting = frame == 1 || restAfter(frame - 1) == frame;
     if (resting) {

@@ -92,6 +92,8 @@ public:
     void advance();
     /// The same after a pause, which ends with the clip.
     void advanceAfter(Time pause);
+    /// The same with the input gate closed during the pause.
+    void advanceAfterGated(Time pause);
     /// Goes to the next rest without the reveal.
     void skipAhead() { gotoAndStop(restAfter(currentFrame())); }
 

@@ -21,7 +21,7 @@ void PickupSpot::arm(Content& content) const {
     content.onPress(thing, [this, &content, &thing] {
         content.unhook(thing);
         content.level().set(taken);
-        content.level().pickUp(thing, item);
+        content.level().take(thing, item);
         onTake(content);
     });
 }
@@ -36,7 +36,7 @@ void UseTarget::arm(Content& content) const {
         if (keepsItem) {
             level.panMdFun();
         } else {
-            level.coomonremo();
+            level.spend(item);
         }
         onUse(content);
         content.advance();

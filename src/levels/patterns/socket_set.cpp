@@ -39,10 +39,10 @@ void SocketSet::fill(Content& content) const {
     if (socket == sockets.end() || !needs.holds(level)) return;
 
     level.set(socket->filled);
-    if (std::ranges::any_of(sockets, wantsSelected)) {
+    if (level.stackOf(socket->item) == nullptr && std::ranges::any_of(sockets, wantsSelected)) {
         level.panMdFun();
     } else {
-        level.coomonremo();
+        level.spend(socket->item);
     }
 
     const auto goOn = [this, &content, frame = content.currentFrame()] {

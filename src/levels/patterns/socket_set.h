@@ -22,6 +22,7 @@ private:
 /// SocketAnimation, or a plain clip that is filled on its last frame.
 ///
 /// The selected item goes into the first empty socket that takes it, and is used up when none is left for it.
+/// A stacked item gives one part to each.
 struct SocketSet {
     struct Socket {
         int item = 0;

@@ -1,0 +1,22 @@
+#include "levels/patterns/passage_button.h"
+
+namespace sevenlock {
+
+void PassageButton::arm(Content& content) const {
+    content.onClick(content.child(area), [this, &content] {
+        Level& level = content.level();
+        if (!needs.holds(level)) return;
+        onLeave(content);
+        if (delay == Time::zero()) {
+            level.goToRoom(room);
+            return;
+        }
+        level.DisabledFunc();
+        level.after(delay, [&level, room = room] {
+            level.EnabledFunc();
+            level.goToRoom(room);
+        });
+    });
+}
+
+}  // namespace sevenlock

@@ -1,0 +1,96 @@
+#include "levels/patterns/tile_swap_puzzle.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace sevenlock {
+
+Partners rowNeighbours(int columns) {
+    return [columns](int a, int b) { return std::abs(a - b) == 1 && (a - 1) / columns == (b - 1) / columns; };
+}
+
+Partners gridNeighbours(int columns) {
+    return [columns, inRow = rowNeighbours(columns)](int a, int b) {
+        return std::abs(a - b) == columns || inRow(a, b);
+    };
+}
+
+Partners partnerTable(std::vector<std::vector<int>> nextArr) {
+    return [nextArr = std::move(nextArr)](int first, int second) {
+        return std::ranges::count(nextArr.at(first - 1), second) > 0;
+    };
+}
+
+void TileSwapPuzzle::arm(Content& content) {
+    temp = {};
+    sliding = false;
+    for (int k = 1; const int piece : frmArr) {
+        Clip& tile = content.child("m", k++);
+        tile.gotoAndStop(piece);
+        content.onClick(tile, [this, &content, &tile] { funs(content, tile); });
+    }
+}
+
+bool TileSwapPuzzle::arePartners(const Clip& first, const Clip& second) const {
+    return &first != &second && (!partners || partners(first.number(), second.number()));
+}
+
+void TileSwapPuzzle::funs(Content& content, Clip& tile) {
+    if ((admits && !admits(tile)) || sliding) return;
+    if (gap != 0) {
+        for (Clip* cell : content.series("m")) {
+            if (cell->currentFrame() == gap && arePartners(tile, *cell)) exchange(content, tile, *cell);
+        }
+    } else if (!temp) {
+        temp = tile;
+        tile.setGlow(glow);
+    } else if (arePartners(*temp, tile)) {
+        exchange(content, *temp, tile);
+    } else if (unchooses && temp.get() == &tile) {
+        temp = {};
+        tile.setGlow(std::nullopt);
+    }
+}
+
+void TileSwapPuzzle::exchange(Content& content, Clip& first, Clip& second) {
+    sliding = true;
+    first.setGlow(glow);
+    if (gap == 0) second.setGlow(glow);
+    if (closesGate) content.level().DisabledFunc();
+    content.tween(first, slide, {.x = second.x(), .y = second.y()});
+    content.tween(second, slide, {.x = first.x(), .y = first.y()},
+                  [this, &content, a = Handle(first), b = Handle(second)] {
+                      if (closesGate) content.level().EnabledFunc();
+                      if (a && b) endFun(content, *a, *b);
+                  });
+}
+
+void TileSwapPuzzle::endFun(Content& content, Clip& first, Clip& second) {
+    const Point place = first.position();
+    const int piece = first.currentFrame();
+    first.moveTo(second.position());
+    first.gotoAndStop(second.currentFrame());
+    second.moveTo(place);
+    second.gotoAndStop(piece);
+    first.setGlow(std::nullopt);
+    second.setGlow(std::nullopt);
+    temp = {};
+    sliding = false;
+    if (onSwap) onSwap(content, first, second);
+    checkFun(content);
+}
+
+void TileSwapPuzzle::checkFun(Content& content) const {
+    Level& level = content.level();
+    if (!needs.holds(level)) return;
+    for (int k = 1; const int piece : goal) {
+        const int shown = content.child("m", k++).currentFrame();
+        if (piece != 0 && shown != piece) return;
+    }
+    for (Clip* tile : content.series("m")) content.unhook(*tile);
+    level.set(solved);
+    onSolve(content);
+    content.advanceAfterGated(pause);
+}
+
+}  // namespace sevenlock

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace sevenlock {
 namespace {
 
-constexpr std::string_view signature = "Sevenlock timelines 1";
+constexpr std::string_view signature = "Sevenlock timelines 2";
 constexpr std::uint64_t largestSide = 1 << 14;
 constexpr std::uint64_t largestFrame = 1 << 20;
 constexpr int deepestNesting = 200;
@@ -18,8 +19,13 @@ constexpr double numberStep = 0.5;
 enum class Child : std::uint8_t { picture, innerSymbol, namedSymbol };
 
 std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t sum = 0xcbf29ce484222325;
-    for (const char byte : bytes) sum = (sum ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
+    std::uint64_t sum = bytes.size();
+    // A word at a time: every start of the game checks a few megabytes.
+    for (std::size_t at = 0; at < bytes.size(); at += sizeof sum) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, std::min(sizeof word, bytes.size() - at));
+        sum = std::rotl((sum ^ word) * 0x100000001b3, 29);
+    }
     return sum;
 }
 

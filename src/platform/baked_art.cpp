@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/art_format.h"
 
@@ -14,10 +13,12 @@ std::runtime_error damaged(std::string_view what, const DamagedArt& fault) {
 }
 
 std::unique_ptr<Timelines> load(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    std::error_code unreadable;
+    const auto size = std::filesystem::file_size(file, unreadable);
+    std::string bytes(unreadable ? 0 : size, '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
     try {
-        return std::make_unique<Timelines>(std::move(bytes).str());
+        return std::make_unique<Timelines>(std::move(bytes));
     } catch (const DamagedArt& fault) {
         throw damaged(file.string(), fault);
     }

@@ -45,7 +45,7 @@ std::vector<std::string> Catalogue::allFolders() const {
 const Cutting::Named& Catalogue::need(const std::string& fullName) {
     Entry* entry = find(fullName);
     if (!entry) {
-        std::vector<std::string> lines = problems(true);
+        std::vector<std::string> lines = relatedProblems();
         lines.push_back("unknown symbol " + inQuotes(fullName));
         throw BadArt(lines);
     }
@@ -65,19 +65,21 @@ void Catalogue::needFolder(const std::string& name) {
 }
 
 void Catalogue::check() const {
-    // A file that cannot be read may well be why another misses an id or a symbol.
-    if (!problems(false).empty()) throw BadArt(problems(true));
+    for (const auto& folder : folders_) {
+        for (const File& file : folder.second.files) {
+            if (file.needed && !file.source->problems.lines().empty()) throw BadArt(relatedProblems());
+        }
+    }
 }
 
-std::vector<std::string> Catalogue::problems(bool withUnreadableFiles) const {
+std::vector<std::string> Catalogue::relatedProblems() const {
     std::vector<std::string> lines;
     for (const auto& folder : folders_) {
         for (const File& file : folder.second.files) {
+            // A file that cannot be read may well be why another misses an id or a symbol.
+            if (!file.needed && !file.holdsOnlyDefs() && file.source->readable()) continue;
             const auto& found = file.source->problems.lines();
-            const bool flawedDefs = file.holdsOnlyDefs() && file.source->readable();
-            if (file.needed || flawedDefs || (withUnreadableFiles && !file.source->readable())) {
-                lines.insert(lines.end(), found.begin(), found.end());
-            }
+            lines.insert(lines.end(), found.begin(), found.end());
         }
     }
     return lines;
@@ -136,11 +138,16 @@ void Catalogue::enter(File& file, Folder& folder) {
         const std::string& name = named.symbol->name;
         const auto [entry, isNew] = folder.symbols.try_emplace(name, Entry{&file, &named});
         const Cutting::Named& first = *entry->second.named;
-        if (isNew) {
-            fullNames_[named.symbol] = file.folder + '/' + name;
-        } else if (first.where != named.where || first.contents != named.contents) {
+        if (first.where != named.where) {
             file.source->problems.add(named.where, "duplicate symbol " + inQuotes(name) +
                                                        ", first defined at " + first.where.text());
+        } else if (first.contents != named.contents) {
+            file.source->problems.add(named.where,
+                                      "symbol " + inQuotes(name) + " is pasted in two different forms");
+        } else if (isNew || named.scale > first.scale) {
+            // Of a template's copies, the largest has pictures that are sharp enough for all.
+            entry->second = {&file, &named};
+            fullNames_[named.symbol] = file.folder + '/' + name;
         }
     }
 }

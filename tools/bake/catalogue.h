@@ -31,6 +31,8 @@ public:
     void needFolder(const std::string& name);
     /// Throws BadArt if anything is wrong with the files that are needed.
     void check() const;
+    /// What is wrong with the files that are needed, or may have a bearing on them.
+    std::vector<std::string> relatedProblems() const;
 
     /// The symbols of each folder that is needed whole.
     std::map<std::string, std::vector<const Symbol*>> neededFolders() const;
@@ -71,7 +73,6 @@ private:
     void link(Entry& entry);
     void linkPlacements(Symbol& symbol, File& file);
     const Symbol* resolve(const Cutting::Reference& reference, File& file);
-    std::vector<std::string> problems(bool withUnreadableFiles) const;
 
     std::filesystem::path art_;
     std::map<std::string, Folder> folders_;

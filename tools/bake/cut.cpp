@@ -66,6 +66,8 @@ struct Context {
     Element inherited{.tag = "g"};
     std::vector<Effect> effects;  ///< Innermost first.
 
+    double scale() const { return std::max(std::hypot(toFile.a, toFile.b), std::hypot(toFile.c, toFile.d)); }
+
     void transform(const Matrix& matrix) {
         toFile = toFile * matrix;
         for (Effect& effect : effects) effect.toEffect = effect.toEffect * matrix;
@@ -260,13 +262,12 @@ private:
             markup = "<svg overflow=\"visible\" width=" + inQuotes(printed(size.width)) +
                      " height=" + inQuotes(printed(size.height)) + '>' + markup + "</svg>";
         }
-        const Matrix& m = context.toFile;
         Piece piece{.markup = std::move(markup),
                     .where = elements[0].where,
-                    .scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)),
+                    .scale = context.scale(),
                     .zoom = context.zoom,
                     .alwaysCut = context.fixed};
-        if (view_ && !context.keyed) piece.view = m.inverse() * *view_;
+        if (view_ && !context.keyed) piece.view = context.toFile.inverse() * *view_;
         return &cutting_.pieces.emplace_back(std::move(piece)).picture;
     }
 
@@ -312,10 +313,12 @@ private:
         if (!className) return &symbol;
 
         symbol.name = className->value;
-        std::string contents;
+        std::string contents = std::to_string(symbol.frames) + context.inherited.openingTag();
         for (const Element& child : element.children) child.appendMarkup(contents);
-        cutting_.named.push_back(
-            {.symbol = &symbol, .where = className->where, .contents = hashOf(contents)});
+        cutting_.named.push_back({.symbol = &symbol,
+                                  .where = className->where,
+                                  .contents = hashOf(contents),
+                                  .scale = context.scale()});
         return refer(*className, cutting_.symbols.emplace_back());
     }
 

@@ -19,6 +19,7 @@ struct Cutting {
         Where where;
         std::optional<Rect> view;
         std::string contents;  ///< A hash, which tells a template that is pasted twice from a clash of names.
+        double scale = 1;      ///< At which its pictures are baked.
     };
     /// A named symbol that is placed. Until it is looked up, its placements point at a stand-in, which holds
     /// the `data-hit`, `data-block` and `data-window` of that one instance.

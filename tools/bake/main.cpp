@@ -1,5 +1,7 @@
 // bake: makes the game's assets from art/ and sound/. See docs/art.md and docs/sound.md.
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <span>
@@ -85,8 +87,18 @@ Options parse(std::span<char*> arguments) {
     return options;
 }
 
+/// librsvg takes a new full-size surface for every filter step and translucent element. Handing each back to
+/// the system, only to fault it in again, would double the time that a room takes.
+void keepFreedMemory() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
+    mallopt(M_TOP_PAD, 64 * megabyte);
+}
+
 void run(const Options& options) {
-    if (options.wantsSheet) return writeSheet(options.folders, options.sheet);
+    keepFreedMemory();
+    if (options.wantsSheet) return writeSheet(options.folders, options.sheet, std::cerr);
     const fs::path scores = (options.folders.art / "../sound").lexically_normal();
     if (options.only.empty() && fs::exists(scores)) bakeSounds(scores, options.folders.out / "sound");
     if (const int rendered = bakeArt(options.folders, options.only)) {

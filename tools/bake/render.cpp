@@ -135,3 +135,10 @@ Rendering render(const std::string& markup, const Canvas& canvas) {
 }
 
 }  // namespace sevenlock::bake
+
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig keeps its tables as offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif

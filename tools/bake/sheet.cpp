@@ -207,10 +207,11 @@ private:
 
 }  // namespace
 
-void writeSheet(const Folders& folders, const SheetRequest& request) {
+void writeSheet(const Folders& folders, const SheetRequest& request, std::ostream& warnings) {
     Catalogue catalogue(folders.art);
     for (const std::string& name : request.symbols) catalogue.need(name);
     bakeNeeded(catalogue, folders.cache);
+    for (const std::string& line : catalogue.relatedProblems()) warnings << "warning: " << line << '\n';
 
     std::vector<Cell> cells;
     for (const std::string& name : request.symbols) {

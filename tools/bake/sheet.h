@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct SheetRequest {
 };
 
 /// Writes a PNG contact sheet, put together from the baked pictures and timelines as the game would.
-/// Bakes only those symbols, and only into the cache.
-void writeSheet(const Folders& folders, const SheetRequest& request);
+/// Bakes only those symbols, and only into the cache. What is wrong with other files does not stop it.
+void writeSheet(const Folders& folders, const SheetRequest& request, std::ostream& warnings);
 
 }  // namespace sevenlock::bake

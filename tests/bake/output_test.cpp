@@ -1,0 +1,87 @@
+#include <sstream>
+
+#include "bake/art_fixture.h"
+#include "bake/bitmap.h"
+#include "bake/sheet.h"
+
+namespace sevenlock::bake {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Output = ArtFixture;
+
+TEST_F(Output, OnlyWhatChangedIsRenderedAgain) {
+    const auto pictures = [&] { return std::distance(fs::directory_iterator(folders.out / "pictures"), {}); };
+    const auto drawPalette = [&](const std::string& colour) {
+        draw("kit/parts.defs", "<defs><linearGradient id='paint'><stop stop-color='" + colour + "'/>" +
+                                   "</linearGradient><circle id='peg' data-name='p{k}' r='4'/></defs>");
+    };
+    drawPalette("red");
+    draw("one/pegs", "<use href='#peg' data-each='k: 1..22' x='{k*7.3}'/>");
+    draw("one/wall", "<rect width='9' height='9' fill='url(#paint)'/>");
+    draw("two/floor", "<rect width='5' height='5'/>");
+    EXPECT_EQ(bakeArt(folders), 3);
+    EXPECT_EQ(bakeArt(folders), 0);
+
+    draw("two/floor", "<rect width='6' height='6'/>");
+    EXPECT_EQ(bakeArt(folders, {"one"}), 0);
+    EXPECT_EQ(bakeArt(folders), 1);
+    drawPalette("blue");
+    EXPECT_EQ(bakeArt(folders), 1);
+    EXPECT_EQ(pictures(), 3);
+
+    fs::remove_all(folders.art / "two");
+    fs::remove_all(folders.cache / "pictures");
+    EXPECT_EQ(bakeArt(folders), 2);
+    EXPECT_EQ(pictures(), 2);
+    EXPECT_THAT(BakedArt(folders.out).folders(), testing::ElementsAre("kit", "one"));
+}
+
+TEST_F(Output, MissingOrDamagedAssetsAreRefused) {
+    const auto load = [&] { BakedArt(folders.out).find("one/room"); };
+    EXPECT_THAT(failureOf(load), HasSubstr("art is missing"));
+
+    draw("kit/star", "");
+    draw("one/room", "<circle r='4'/><g data-symbol='kit/star'/>");
+    bakeArt(folders);
+    const fs::path file = folders.out / "timelines/one.bin";
+    const std::string whole = readFile(file).value();
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        std::string flipped = whole;
+        flipped[at] ^= 1;
+        for (const std::string& damaged : {flipped, whole.substr(0, at)}) {
+            writeFile(file, damaged);
+            ASSERT_THAT(failureOf(load), HasSubstr("damaged: " + file.string())) << "at byte " << at;
+        }
+    }
+
+    writeFile(file, whole);
+    fs::remove(folders.out / "timelines/kit.bin");
+    EXPECT_THAT(failureOf(load), HasSubstr("missing symbol kit/star"));
+}
+
+TEST_F(Output, ASheetShowsTheStagedFrameWhateverIsWrongWithOtherFiles) {
+    draw("one/broken", "<g>");
+    draw("one/flawed.defs", "<g data-nmae=''/>");
+    draw("one/box", R"svg(<g data-name='lamp' data-frames='2' data-keys='1: x=-500; 2: x=0'>
+                            <rect data-on='2' width='200' height='100' fill='#fff'/></g>)svg",
+         "data-frames='2'");
+    std::ostringstream warnings;
+    const auto showsLamp = [&](const std::string& frame, const Staging& staging) {
+        const fs::path file = root / "sheet.png";
+        writeSheet(folders, {.symbols = {"one/box"}, .file = file, .frames = frame, .staging = staging},
+                   warnings);
+        const Surface sheet(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
+        const std::ptrdiff_t row = cairo_image_surface_get_stride(sheet.get());
+        return cairo_image_surface_get_data(sheet.get())[100 * row + row / 2] > 0xf0;
+    };
+    EXPECT_TRUE(showsLamp("2", {.frames = {{"lamp", "2"}}}));
+    EXPECT_FALSE(showsLamp("1", {.frames = {{"lamp", "2"}}}));
+    EXPECT_FALSE(showsLamp("2", {}));
+    EXPECT_THAT(warnings.str(), HasSubstr("flawed.defs.svg:2: unknown attribute"));
+    EXPECT_THAT(failureOf([&] { showsLamp("2", {.hidden = {"lump"}}); }), HasSubstr("no clip \"lump\""));
+}
+
+}  // namespace
+}  // namespace sevenlock::bake

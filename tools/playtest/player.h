@@ -18,6 +18,12 @@ namespace sevenlock {
 /// The baked art, loaded once for every app of the process.
 Art& sharedArt();
 
+/// `continue` found its button greyed.
+class NoSavedGame : public PlayError {
+public:
+    using PlayError::PlayError;
+};
+
 struct PlayerOptions {
     std::uint32_t seed = 1;
     FakeDevice device;

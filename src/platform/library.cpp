@@ -17,8 +17,8 @@ void Library::check(Stage& stage) const {
     }
 }
 
-void Library::bindFactory(std::string symbol, Factory factory) {
-    factories_.insert_or_assign(std::move(symbol), std::move(factory));
+void Library::bindFactory(std::string_view symbol, Factory factory) {
+    factories_.insert_or_assign(std::string(symbol), std::move(factory));
 }
 
 }  // namespace sevenlock

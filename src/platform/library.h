@@ -18,13 +18,13 @@ public:
 
     /// Every instance of the symbol is a T made from copies of the arguments.
     template <class T, class... Arguments>
-    void bind(std::string symbol, Arguments... arguments) {
-        bindFactory(std::move(symbol), [=] { return std::make_unique<T>(arguments...); });
+    void bind(std::string_view symbol, Arguments... arguments) {
+        bindFactory(symbol, [=] { return std::make_unique<T>(arguments...); });
     }
     /// The same for a class that takes its differences as a `Config`, which can then be written in braces.
     template <class T>
-    void bind(std::string symbol, typename T::Config config) {
-        bindFactory(std::move(symbol), [config = std::move(config)] { return std::make_unique<T>(config); });
+    void bind(std::string_view symbol, typename T::Config config) {
+        bindFactory(symbol, [config = std::move(config)] { return std::make_unique<T>(config); });
     }
 
     std::unique_ptr<Clip> make(const Symbol& symbol) const;
@@ -32,7 +32,7 @@ public:
     void check(Stage& stage) const;
 
 private:
-    void bindFactory(std::string symbol, Factory factory);
+    void bindFactory(std::string_view symbol, Factory factory);
 
     std::string folder_;
     std::map<std::string, Factory, std::less<>> factories_;

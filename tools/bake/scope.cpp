@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 #include "bake/text.h"
 
@@ -110,8 +109,10 @@ std::vector<std::string> itemsOf(std::string_view list) {
         for (int step = 0; step <= steps; ++step)
             items.push_back(printed(*from + (*to < *from ? -step : step)));
     } else {
-        for (const auto item : std::views::split(list, '|')) {
-            items.emplace_back(trimmed({item.begin(), item.end()}));
+        for (std::size_t start = 0; !list.empty() && start <= list.size();) {
+            const std::size_t end = std::min(list.find('|', start), list.size());
+            items.emplace_back(trimmed(list.substr(start, end - start)));
+            start = end + 1;
         }
     }
     return items;

@@ -1,6 +1,5 @@
 #include "platform/desktop/picture_cache.h"
 
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -54,7 +53,8 @@ void PictureCache::expect(const std::vector<const Picture*>& pictures) {
     const std::lock_guard lock(mutex_);
     queue_.clear();
     // Backwards, so that the likeliest count as the most recently used.
-    for (Job& job : wanted | std::views::reverse) {
+    for (; !wanted.empty(); wanted.pop_back()) {
+        Job& job = wanted.back();
         if (images_.find(job.file) == nullptr) queue_.push_front(std::move(job));
     }
     if (!queue_.empty()) changed_.notify_all();

@@ -12,7 +12,7 @@
 
 namespace sevenlock {
 
-/// Plays `<assets>/sound/<name>.wav`, or nothing if there is no audio device. Opening a device can take
+/// Plays the sounds among the assets, or nothing if there is no audio device. Opening a device can take
 /// seconds, so all of it happens on a thread of its own. It must not outlive the Window.
 class MixerSound final : public Sound {
 public:

@@ -17,6 +17,9 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // SDL examines the processor on first use, without a lock. If two threads get there at once it may
+        // lose features for good, and then cannot convert any sound.
+        SDL_HasSSE2();
         if (SDL_Init(SDL_INIT_VIDEO) < 0) throw sdlError("cannot use the display");
         // SDL's last resort, which would leave the game running where nobody can see it.
         if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&

@@ -82,7 +82,7 @@ void MainLoop::draw() {
 
     std::vector<const Picture*> pictures(drawing.size());
     std::ranges::transform(drawing, pictures.begin(), &Stroke::picture);
-    if (pictures != lastPictures_) renderer_.expect(likelyPictures(stage_.root()));
+    if (pictures != lastPictures_) renderer_.expect(likelyPictures(stage_.root(), drawing));
     lastPictures_ = std::move(pictures);
 }
 

@@ -90,6 +90,7 @@ void MixerSound::send(Command command) {
 }
 
 void MixerSound::work(const std::stop_token& stop, const std::string& folder, Log& log) {
+    const ForeignThread thread;
     Mixer mixer(folder);
     if (!mixer.open()) log.debug(sdlError("playing without sound").what());
 

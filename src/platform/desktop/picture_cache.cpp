@@ -1,7 +1,11 @@
 #include "platform/desktop/picture_cache.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 #include <utility>
+
+#include "platform/desktop/sdl_support.h"
 
 namespace sevenlock {
 namespace {
@@ -19,6 +23,10 @@ std::size_t PictureCache::Job::bytes() const {
 
 PictureCache::PictureCache(std::string assets, std::size_t budget)
     : assets_(std::move(assets)), images_(budget) {
+#ifdef __GLIBC__
+    // Or the allocator keeps the memory of dropped pictures, in a heap for each thread.
+    mallopt(M_MMAP_THRESHOLD, megabyte / 4);
+#endif
     for (int i = 0; i < workerCount; ++i) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
@@ -91,6 +99,7 @@ SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& l
 }
 
 void PictureCache::work(const std::stop_token& stop) {
+    const ForeignThread thread;
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
         const Job job = std::move(queue_.front());

@@ -26,6 +26,11 @@ using Owned = std::unique_ptr<T, Releaser<release>>;
 
 using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+/// Stands at the top of a thread that SDL did not start, and frees at its end what SDL kept for it.
+struct ForeignThread {
+    ~ForeignThread() { SDL_TLSCleanup(); }
+};
+
 /// For a rectangle of whole pixels.
 inline SDL_Rect toSdl(const Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),

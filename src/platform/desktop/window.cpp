@@ -108,3 +108,10 @@ void Window::setTyping(bool typing) {
 }
 
 }  // namespace sevenlock
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL opens the message bus with the video system, and by design never shuts that library down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+#endif

@@ -39,12 +39,22 @@ Point takePair(Words& words) {
     return {x, coordinate(take(words))};
 }
 
+/// The commands with a word in place of every `{}`.
+std::string filledIn(std::string_view commands, std::string_view word) {
+    std::string filled(commands);
+    for (std::size_t at = 0; (at = filled.find("{}", at)) != std::string::npos; at += word.size()) {
+        filled.replace(at, 2, word);
+    }
+    return filled;
+}
+
 }  // namespace
 
 void Guide::runSequence(std::string_view commands) {
     while (!commands.empty() && !over()) {
         std::string_view rest = commands;
-        if (const auto keyword = takeWord(rest); isOneOf(keyword, {"if", "unless", "until", "repeat"})) {
+        if (const auto keyword = takeWord(rest);
+            isOneOf(keyword, {"if", "unless", "until", "repeat", "each"})) {
             const std::string_view head = takeUpTo(':', rest);
             return runBlock(keyword, head, rest);
         }
@@ -61,6 +71,8 @@ void Guide::runBlock(std::string_view keyword, std::string_view head, std::strin
     if (head.empty() || body.empty()) throw PlayError("write \"" + std::string(keyword) + " ...: COMMANDS\"");
     if (keyword == "repeat") {
         for (int left = wholeNumber(head); left > 0; --left) runSequence(body);
+    } else if (keyword == "each") {
+        while (!head.empty()) runSequence(filledIn(body, takeWord(head)));
     } else if (keyword == "until") {
         for (int rounds = 0; !over() && !holds(head); ++rounds) {
             if (rounds == mostRounds) throw PlayError('"' + std::string(head) + "\" never comes to hold");

@@ -3,6 +3,7 @@
 #   make          builds the game and bakes its assets
 #   make run      installs the packages that are missing, builds, and opens the game
 #   make test     the same, then checks the format and runs every test, plain and under the sanitizers
+#   make bench    measures the game and its build (about half an hour)
 #   make format   lays out the sources
 #   make tidy     runs clang-tidy
 
@@ -14,7 +15,7 @@ INSTALL_PACKAGES = scripts/install-packages
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(or $(2),all)
 check = $(call build,$(1)) && ctest --preset $(1) -j $(JOBS)
 
-.PHONY: all run test format tidy clean
+.PHONY: all run test bench format tidy clean
 
 all:
 	$(call build,default)
@@ -29,6 +30,12 @@ test:
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call check,default)
 	$(call check,sanitize)
+
+bench:
+	@$(INSTALL_PACKAGES) build test
+	$(call build,default,bench)
+	build/tests/bench
+	scripts/bench-build
 
 format:
 	@$(INSTALL_PACKAGES) test

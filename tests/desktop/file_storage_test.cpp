@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "desktop/fixtures.h"
+#include "support/fixtures.h"
 
 namespace sevenlock {
 namespace {

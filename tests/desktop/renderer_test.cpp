@@ -4,8 +4,8 @@
 
 #include <deque>
 
-#include "desktop/fixtures.h"
 #include "platform/desktop/software_canvas.h"
+#include "support/fixtures.h"
 
 namespace sevenlock {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/fixtures.h"
 #include "platform/stage.h"
+#include "support/fixtures.h"
 
 namespace sevenlock {
 

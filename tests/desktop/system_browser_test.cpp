@@ -1,6 +1,6 @@
 #include "platform/desktop/system_browser.h"
 
-#include "desktop/fixtures.h"
+#include "support/fixtures.h"
 
 namespace sevenlock {
 namespace {

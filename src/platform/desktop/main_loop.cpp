@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/desktop/lookahead.h"
 #include "platform/desktop/sdl_support.h"
 
 namespace sevenlock {
@@ -77,13 +76,7 @@ void MainLoop::dispatch(const SDL_Event& event) {
 void MainLoop::draw() {
     // Sleeps are rounded up, so aim a little early: a screen that makes us wait for it then sets the pace.
     nextFrame_ = Clock::now() + window_.refreshPeriod() - 1ms;
-    const Drawing drawing = stage_.draw();
-    renderer_.draw(drawing);
-
-    std::vector<const Picture*> pictures(drawing.size());
-    std::ranges::transform(drawing, pictures.begin(), &Stroke::picture);
-    if (pictures != lastPictures_) renderer_.expect(likelyPictures(stage_.root(), drawing));
-    lastPictures_ = std::move(pictures);
+    renderer_.show(stage_);
 }
 
 MainLoop::Clock::time_point MainLoop::wakeTime() const {

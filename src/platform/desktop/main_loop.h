@@ -38,7 +38,6 @@ private:
     Clock::time_point origin_;  ///< When the stage's clock read zero, had it never stood still.
     Clock::time_point nextFrame_;
     Clock::time_point nextChores_;
-    std::vector<const Picture*> lastPictures_;
     bool drawPending_ = true;
     bool ending_ = false;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/lookahead.h"
+
 namespace sevenlock {
 namespace {
 
@@ -82,6 +84,17 @@ bool Renderer::draw(const Drawing& drawing) {
     drawn_ = std::move(next);
     drawnArea_ = canvas_.area();
     return true;
+}
+
+bool Renderer::show(const Stage& stage) {
+    const Drawing drawing = stage.draw();
+    const bool changed = draw(drawing);
+
+    std::vector<const Picture*> pictures(drawing.size());
+    std::ranges::transform(drawing, pictures.begin(), &Stroke::picture);
+    if (pictures != shownPictures_) expect(likelyPictures(stage.root(), drawing));
+    shownPictures_ = std::move(pictures);
+    return changed;
 }
 
 Matrix Renderer::stageToCanvas() const {

@@ -7,7 +7,7 @@
 #include "platform/desktop/glow_cache.h"
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/typesetter.h"
-#include "platform/drawing.h"
+#include "platform/stage.h"
 
 namespace sevenlock {
 
@@ -23,6 +23,8 @@ public:
     void invalidate() { drawnArea_ = {}; }
     /// Decodes pictures ahead of their use, likeliest first.
     void expect(const std::vector<const Picture*>& pictures) { pictures_.expect(pictures); }
+    /// Draws a stage as it stands, and has the pictures that it may show next decoded ahead.
+    bool show(const Stage& stage);
 
 private:
     /// A stroke that can be seen, and the pixels of the canvas that it may touch.
@@ -46,6 +48,7 @@ private:
     Typesetter typesetter_;
     std::vector<Placed> drawn_;
     Rect drawnArea_;
+    std::vector<const Picture*> shownPictures_;
 };
 
 }  // namespace sevenlock

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/fixtures.h"
+#include "support/fixtures.h"
 
 namespace sevenlock {
 
@@ -31,6 +31,9 @@ public:
     }
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
+
+    /// 0 once it has ended.
+    pid_t id() const { return id_; }
 
     void signal(int number) const {
         if (id_ > 0) ::kill(id_, number);

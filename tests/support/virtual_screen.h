@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "desktop/process.h"
 #include "platform/desktop/image.h"
 #include "platform/geometry.h"
+#include "support/process.h"
 
 struct _XDisplay;
 
@@ -21,11 +22,17 @@ public:
     const std::string& name() const { return name_; }
     /// What the screen shows where the window opens.
     Image look() const;
+    /// Whether nothing has been drawn in the middle of it yet.
+    bool blank() const;
     void click(Point onStage) const;
+    void pressKey(const std::string& key) const;
     /// What a window manager does for a window's close button.
     void askWindowsToClose() const;
+    void hideWindows() const;
 
 private:
+    void forEachWindow(const std::function<void(unsigned long)>& visit) const;
+
     std::optional<Process> server_;
     std::string name_ = ":";
     _XDisplay* display_ = nullptr;

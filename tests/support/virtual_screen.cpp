@@ -1,4 +1,4 @@
-#include "desktop/virtual_screen.h"
+#include "support/virtual_screen.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -49,19 +49,40 @@ void VirtualScreen::click(Point onStage) const {
     EXPECT_EQ(xdotool.wait(), 0);
 }
 
+void VirtualScreen::pressKey(const std::string& key) const {
+    EXPECT_EQ(Process({"env", "DISPLAY=" + name_, "xdotool", "key", key}).wait(), 0);
+}
+
+bool VirtualScreen::blank() const {
+    XImage* row = XGetImage(display_, DefaultRootWindow(display_), left, top + height / 2, width, 1,
+                            AllPlanes, ZPixmap);
+    bool black = true;
+    for (int x = 0; x < width; ++x) black = black && (XGetPixel(row, x, 0) & 0xFFFFFF) == 0;
+    XDestroyImage(row);
+    return black;
+}
+
 void VirtualScreen::askWindowsToClose() const {
-    Window unused = 0;
-    Window* windows = nullptr;
-    unsigned count = 0;
-    XQueryTree(display_, DefaultRootWindow(display_), &unused, &unused, &windows, &count);
-    for (const Window window : std::span(windows, count)) {
+    forEachWindow([this](Window window) {
         XEvent event{.xclient = {.type = ClientMessage,
                                  .window = window,
                                  .message_type = XInternAtom(display_, "WM_PROTOCOLS", False),
                                  .format = 32}};
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
         XSendEvent(display_, window, False, NoEventMask, &event);
-    }
+    });
+}
+
+void VirtualScreen::hideWindows() const {
+    forEachWindow([this](Window window) { XUnmapWindow(display_, window); });
+}
+
+void VirtualScreen::forEachWindow(const std::function<void(Window)>& visit) const {
+    Window unused = 0;
+    Window* windows = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &unused, &unused, &windows, &count);
+    for (const Window window : std::span(windows, count)) visit(window);
     XFree(windows);
     XSync(display_, False);
 }

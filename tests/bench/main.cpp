@@ -1,0 +1,170 @@
+// The benchmark's figures for the running game, at 1600 × 960 on a virtual screen. `make bench` runs it.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <list>
+
+#include "bench/shown_player.h"
+#include "platform/desktop/folders.h"
+#include "playtest/guide.h"
+#include "support/real_game.h"
+
+namespace sevenlock {
+namespace {
+
+/// A line of a process's status that counts kilobytes.
+double megabytes(pid_t process, const std::string& name) {
+    const std::string status = readFile(fmt::format("/proc/{}/status", process));
+    return std::stod(status.substr(status.find(name + ':') + name.size() + 1)) / 1024;
+}
+
+double quantile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+std::string fullScreenPicture() {
+    for (const Placement& placement : sharedArt().find("level2/backdrop_main")->placements) {
+        if (placement.picture != nullptr) return assetsFolder() + '/' + placement.picture->file;
+    }
+    throw std::runtime_error("no picture for the bare window");
+}
+
+/// Gives the bare window's peak memory.
+double reportLaunch() {
+    const std::string picture = fullScreenPicture();
+    std::vector<double> bare;
+    std::vector<double> ours;
+    double bareMemory = 0;
+    for (int round = 0; round < 11; ++round) {
+        for (std::vector<double>* times : {&bare, &ours}) {
+            RealGame game;
+            const auto start = Clock::now();
+            if (times == &bare) {
+                game.process.emplace(
+                    std::vector<std::string>{"env", "DISPLAY=" + game.screen.name(), BARE_PROGRAM, picture});
+            } else {
+                game.launch();
+            }
+            while (game.screen.blank()) std::this_thread::sleep_for(1ms);
+            times->push_back(Milliseconds(Clock::now() - start).count());
+            if (times == &bare) bareMemory = megabytes(game.process->id(), "VmHWM");
+        }
+    }
+    fmt::print("launch to first frame, median of 11: {:.0f} ms; the bare window {:.0f} ms; {:.2f} times\n",
+               quantile(ours, 0.5), quantile(bare, 0.5), quantile(ours, 0.5) / quantile(bare, 0.5));
+    return bareMemory;
+}
+
+double percentOfACore(pid_t process) {
+    const auto running = [process] {
+        double nanoseconds = 0;
+        for (const auto& thread :
+             std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+            nanoseconds += std::stod(readFile(thread.path() / "schedstat"));
+        }
+        return nanoseconds;
+    };
+    std::this_thread::sleep_for(3s);
+    const double before = running();
+    std::this_thread::sleep_for(10s);
+    return (running() - before) / 10e9 * 100;
+}
+
+void reportIdle() {
+    RealGame game;
+    game.launch({}, "none");
+    game.goToMenu();
+    game.openLevel(2);
+    for (const char* path : {"play_btn", "next_btns"}) game.click(path);
+    const double shown = percentOfACore(game.process->id());
+    game.screen.hideWindows();
+    fmt::print("idle in a still room, without audio: {:.2f}% of a core; hidden {:.2f}%\n", shown,
+               percentOfACore(game.process->id()));
+}
+
+std::string traceOf(const std::string& script) {
+    Player player;
+    player.run(script);
+    return player.trace();
+}
+
+/// In a process of its own, for the sake of its peak memory, which it writes first.
+void measureLevel(int level, const std::string& file) {
+    ShownPlayer shown;
+    shown.play(traceOf(fmt::format("start {}\nfinish", level)));
+    std::ofstream out(file);
+    out << megabytes(::getpid(), "VmHWM") << '\n';
+    for (std::size_t i = 0; i < shown.ownWork.size(); ++i)
+        out << shown.ownWork[i] << ' ' << shown.filling[i] << '\n';
+}
+
+void reportLevels(double bareMemory) {
+    const ScratchFolder results;
+    std::vector<double> ownWork;
+    std::vector<double> filling;
+    double peak = 0;
+    for (const int level : levelsWithWalkthroughs()) {
+        const std::string file = results / std::to_string(level);
+        Process child({std::filesystem::read_symlink("/proc/self/exe"), std::to_string(level), file});
+        while (child.id() != 0) child.wait();
+        std::ifstream in(file);
+        double memory = 0;
+        if (!(in >> memory)) throw std::runtime_error(numbered("no figures for level ", level));
+        peak = std::max(peak, memory);
+        for (double own = 0, fill = 0; in >> own >> fill; filling.push_back(fill)) ownWork.push_back(own);
+    }
+    fmt::print("own work per frame, {} frames: 99% under {:.2f} ms, the worst {:.1f} ms\n", ownWork.size(),
+               quantile(ownWork, 0.99), quantile(ownWork, 1));
+    fmt::print("filling those frames without a GPU: half under {:.1f} ms, 99% under {:.1f} ms\n",
+               quantile(filling, 0.5), quantile(filling, 0.99));
+    fmt::print("peak memory in the largest level: {:.0f} MB; the bare window {:.0f} MB; {:.0f} MB above\n",
+               peak, bareMemory, peak - bareMemory);
+}
+
+void reportVisits() {
+    const std::vector<int> levels = levelsWithWalkthroughs();
+    Player player;
+    Window window("Sevenlock");
+    Renderer renderer(window.canvas(), assetsFolder());
+    std::string sizes;
+    for (std::size_t visit = 1; visit <= 8 * levels.size(); ++visit) {
+        player.start(levels[visit % levels.size()]);
+        renderer.show(player.stage());
+        std::this_thread::sleep_for(300ms);
+        if (visit % levels.size() == 0) sizes += fmt::format(" {:.0f}", megabytes(::getpid(), "VmRSS"));
+        player.run("tap hm_btn \n tap hmeyes_Btn");
+    }
+    fmt::print("memory after each of 8 rounds through the {} levels:{} MB\n", levels.size(), sizes);
+}
+
+void reportPlaytest() {
+    const ScratchFolder folder;
+    std::string script;
+    for (const int level : levelsWithWalkthroughs()) script += fmt::format("start {}\nfinish\nkill\n", level);
+    folder.write("script", script);
+    const auto start = Clock::now();
+    if (Process({PLAYTEST_PROGRAM, folder / "script"}).wait() != 0)
+        throw std::runtime_error("playtest failed");
+    fmt::print("all walkthroughs in playtest: {:.0f} ms\n", Milliseconds(Clock::now() - start).count());
+}
+
+}  // namespace
+}  // namespace sevenlock
+
+int main(int argc, char** argv) {
+    using namespace sevenlock;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc == 3) {
+        measureLevel(wholeNumber(argv[1]), argv[2]);
+        return 0;
+    }
+    reportPlaytest();
+    const double bareMemory = reportLaunch();
+    reportIdle();
+    const VirtualScreen screen;
+    ::setenv("DISPLAY", screen.name().c_str(), 1);
+    reportLevels(bareMemory);
+    reportVisits();
+}

@@ -1,0 +1,66 @@
+#include "bench/shown_player.h"
+
+#include <thread>
+
+#include "platform/desktop/folders.h"
+
+namespace sevenlock {
+namespace {
+
+constexpr Player::Duration framePeriod = 16ms;
+/// A trace taps the instant that it can. A quick player takes this long, while pictures are decoded ahead.
+constexpr auto glance = 250ms;
+
+}  // namespace
+
+void TimedCanvas::clear(const Rect& part) {
+    timed([&] { canvas_.clear(part); });
+}
+
+void TimedCanvas::draw(const SharedImage& image, const Matrix& matrix, double alpha, const Rect& clip) {
+    timed([&] { canvas_.draw(image, matrix, alpha, clip); });
+}
+
+void TimedCanvas::present() {
+    timed([&] { canvas_.present(); });
+}
+
+void TimedCanvas::timed(const Callback& work) {
+    const auto start = Clock::now();
+    work();
+    spent += Clock::now() - start;
+}
+
+ShownPlayer::ShownPlayer() : renderer_(canvas_, assetsFolder()) {}
+
+void ShownPlayer::play(std::string_view trace) {
+    for (const Line& line : linesOf(trace)) {
+        const auto words = split(line.text);
+        if (words[0] == "wait") {
+            for (Player::Duration left(wholeNumber(words[1])); left > 0ms; left -= framePeriod) {
+                const auto next = Clock::now() + framePeriod;
+                frame([&] { player_.wait(std::min(left, framePeriod)); });
+                std::this_thread::sleep_until(next);
+            }
+        } else if (words[0] == "start") {
+            // It passes the pages unseen, so its first room is not a frame that a player would get.
+            player_.run(line);
+            renderer_.show(player_.stage());
+            std::this_thread::sleep_for(1s);
+        } else {
+            if (words[0] == "press") std::this_thread::sleep_for(glance);
+            frame([&] { player_.run(line); });
+        }
+    }
+}
+
+void ShownPlayer::frame(const Callback& work) {
+    canvas_.spent = {};
+    const auto start = Clock::now();
+    work();
+    if (!renderer_.show(player_.stage())) return;
+    ownWork.push_back((Clock::now() - start - canvas_.spent).count());
+    filling.push_back(canvas_.spent.count());
+}
+
+}  // namespace sevenlock

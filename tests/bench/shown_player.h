@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "platform/desktop/renderer.h"
+#include "platform/desktop/window.h"
+#include "playtest/player.h"
+
+namespace sevenlock {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Hands everything on to another canvas, and adds up the time that takes: with a GPU it is not ours to
+/// spend.
+class TimedCanvas : public Canvas {
+public:
+    explicit TimedCanvas(Canvas& canvas) : canvas_(canvas) {}
+
+    Rect area() const override { return canvas_.area(); }
+    Rect begin(const Rect& changed) override { return canvas_.begin(changed); }
+    void clear(const Rect& part) override;
+    void draw(const SharedImage& image, const Matrix& matrix, double alpha, const Rect& clip) override;
+    void present() override;
+
+    Milliseconds spent{};
+
+private:
+    void timed(const Callback& work);
+
+    Canvas& canvas_;
+};
+
+/// Plays traces in a real window, sixty frames to the second of play, and times every frame that is drawn.
+class ShownPlayer {
+public:
+    ShownPlayer();
+
+    void play(std::string_view trace);
+
+    std::vector<double>
+        ownWork;  ///< In milliseconds: input, scripts, the drawing's list, waiting for pictures.
+    std::vector<double> filling;  ///< In milliseconds: filling pixels and handing them to the screen.
+
+private:
+    void frame(const Callback& work);
+
+    Player player_;
+    Window window_{"Sevenlock"};
+    TimedCanvas canvas_{window_.canvas()};
+    Renderer renderer_;
+};
+
+}  // namespace sevenlock

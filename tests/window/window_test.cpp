@@ -1,0 +1,73 @@
+#include <algorithm>
+
+#include "platform/desktop/system_network.h"
+#include "support/real_game.h"
+
+namespace sevenlock {
+namespace {
+
+struct WindowTest : testing::Test {
+    RealGame game;
+
+    void SetUp() override {
+        const auto interfaces = SystemNetwork().interfaces().value_or(std::vector<NetworkInterface>{});
+        if (std::ranges::none_of(interfaces, &NetworkInterface::active)) {
+            GTEST_SKIP() << "the game does not go past its menu on a machine without a network";
+        }
+    }
+
+    void launchIntoLevel2() {
+        game.launch();
+        game.goToMenu();
+        game.openLevel(2);
+    }
+};
+
+TEST_F(WindowTest, ClosingItInARoomSavesAndTheNextStartContinuesThere) {
+    launchIntoLevel2();
+    for (const char* path : {"play_btn", "next_btns", "Right_btn"}) game.click(path);
+    game.screen.askWindowsToClose();
+    ASSERT_EQ(game.process->wait(), 0);
+
+    game.twin.background();
+    game.twin.kill();
+    launchIntoLevel2();
+    game.click("loadbtn");
+    EXPECT_EQ(describe(game.twin.value("label")), "f1");
+
+    game.click("Right_btn");
+    game.process->signal(SIGTERM);
+    ASSERT_EQ(game.process->wait(), 0);
+    Player later({.savesFolder = game.savesFolder()});
+    later.run("continue 2 \n expect label f2");
+}
+
+TEST_F(WindowTest, AWholeLevelCanBePlayedWithTheMouse) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "two minutes of real time, which the plain build has spent already";
+#endif
+    launchIntoLevel2();
+    for (const char* path : {"play_btn", "next_btns"}) game.click(path);
+    const std::size_t played = game.twin.trace().size();
+    game.twin.finish();
+    game.replay(game.twin.trace().substr(played));
+    game.awaitSameScreen("the escape");
+    EXPECT_FALSE(std::filesystem::exists(game.savesFolder() + "/tolquin.json"));
+}
+
+TEST(OfflineWindowTest, WithoutAnInterfaceThePopUpCoversTheMenuAndItsButtonQuits) {
+    const std::vector<std::string> withoutNetwork{"unshare", "--map-root-user", "--net"};
+    std::vector<std::string> probe = withoutNetwork;
+    probe.emplace_back("true");
+    if (Process(probe).wait() != 0) GTEST_SKIP() << "this machine allows no network namespace";
+
+    RealGame game;
+    game.twin.setNetwork(false);
+    game.launch(withoutNetwork);
+    game.goToMenu();
+    game.screen.click(game.twin.pointOn("okBtn"));
+    EXPECT_EQ(game.process->wait(), 0);
+}
+
+}  // namespace
+}  // namespace sevenlock

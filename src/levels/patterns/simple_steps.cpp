@@ -4,7 +4,7 @@ namespace sevenlock {
 
 void CoverClip::arm(Content& content) const {
     Clip& cover = content.child(area);
-    content.onClick(cover, [this, &content, &cover] {
+    content.on(opensOn, cover, [this, &content, &cover] {
         content.unhook(cover);
         content.level().set(open);
         onOpen(content);

@@ -12,6 +12,7 @@ struct CoverClip {
     Flag open;  ///< Without one the cover is shut again at every showing.
     std::string area = "mc";
     Action onOpen;
+    Event opensOn = Event::click;
 
     bool done(const Level& level) const { return level.isSet(open); }
     void arm(Content& content) const;

@@ -1,11 +1,13 @@
 #include "app/app.h"
 #include "levels/level2/toy8.h"
+#include "levels/level3/toy9.h"
 
 namespace sevenlock {
 
 LevelTable levelTable(Storage& storage, const Settings& settings) {
     return {
         {2, levelEntry<level2::Toy8>("level2/level", storage, settings.soundCreditsPage)},
+        {3, levelEntry<level3::Toy9>("level3/level", storage)},
     };
 }
 

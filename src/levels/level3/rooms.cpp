@@ -1,0 +1,40 @@
+// What the rooms have in common.
+
+#include "levels/level3/rooms.h"
+
+#include "levels/patterns/drag_slider.h"
+#include "levels/patterns/room_mirror.h"
+#include "levels/patterns/simple_steps.h"
+
+namespace sevenlock::level3 {
+
+Cue showIf(std::string picture, Condition condition) {
+    return {[picture = std::move(picture), condition = std::move(condition)](Content& content) {
+        content.child(picture).setVisible(condition.holds(content.level()));
+    }};
+}
+
+Action retireWhen(Condition allTaken) {
+    return [allTaken = std::move(allTaken)](Content& content) {
+        if (allTaken.holds(content.level())) retireCloseUp(content);
+    };
+}
+
+// clang-format off
+void bindMarbleRun(Library& library, const std::string& symbol, const MarbleRun& flags) {
+    library.bind<Content>(symbol, {
+        {1, DragSlider{}},
+        {2, UseTarget{Item::marble, flags.loaded, "mc3"}},
+        {3, DragSlider{"mc1", "ss1", flags.carried}},
+        {4, CoverClip{flags.released, "nc1"}},
+        {nextToLastFrame, Cue{{retireCloseUp, closeCloseUp}}},
+    });
+    library.bind<RoomMirror>(symbol + "_mirror", {flags.released});
+}
+// clang-format on
+
+void Flourish::onFrame(int frame) {
+    if (frame == 1) play();
+}
+
+}  // namespace sevenlock::level3

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "levels/level3/my_var9.h"
+#include "levels/patterns/actions.h"
+#include "levels/patterns/condition.h"
+
+namespace sevenlock::level3 {
+
+void bindRoomMain(Library& library);
+void bindRoomF1(Library& library);
+void bindRoomF2(Library& library);
+void bindPanels(Library& library);
+
+/// Close-ups open and close at once, and a retired one stays as it is until the player steps back.
+inline const HotspotContainer::Config instantCloseUps{.zoom = 0ms, .retireRebuilds = false};
+
+/// Shows a picture of the frame only if a condition holds, such as the reminder of a clue that has been seen.
+Cue showIf(std::string picture, Condition condition);
+
+/// Retires the close-up's hotspot once nothing is left to take there.
+Action retireWhen(Condition allTaken);
+
+/// What the workshop's and the attic's marble run each remember.
+struct MarbleRun {
+    Flag loaded;
+    Flag carried;
+    Flag released;
+};
+/// Slide a handle to the right, put in a marble, slide it to the left and press the button.
+void bindMarbleRun(Library& library, const std::string& symbol, const MarbleRun& flags);
+
+/// Decoration that plays once as it appears. It has no state and leaves the input gate alone.
+class Flourish : public Clip {
+    void onFrame(int frame) override;
+};
+
+}  // namespace sevenlock::level3

@@ -1,0 +1,48 @@
+#include "levels/level3/timing_puzzle.h"
+
+namespace sevenlock::level3 {
+namespace {
+
+int buttonFor(std::string_view section) {
+    return section == "s1" || section == "s3" ? 1 : 2;
+}
+
+}  // namespace
+
+void TimingPuzzle::arm(Content& content) {
+    for (Clip* button : content.series("d")) {
+        content.onClick(*button, [this, &content, button] { checks(content, button->number()); });
+    }
+}
+
+void TimingPuzzle::checks(Content& content, int button) {
+    Level& level = content.level();
+    if (!needs.holds(level) || done(level)) return;
+    Clip& indicator = content.child("man");
+    if (button == lastButton) {
+        reset(content);
+        indicator.gotoAndPlay(1);
+    } else if (button != buttonFor(indicator.currentLabel())) {
+        reset(content);
+        indicator.gotoAndStop(1);
+        level.DisabledFunc();
+        content.after(500ms, [&level, &indicator] {
+            level.EnabledFunc();
+            indicator.play();
+        });
+    } else {
+        lastButton = button;
+        content.child("s", ++count).gotoAndStop(2);
+        if (count < std::ssize(content.series("s"))) return;
+        level.set(solved);
+        onSolve(content);
+        content.advanceAfterGated(200ms);
+    }
+}
+
+void TimingPuzzle::reset(Content& content) {
+    count = lastButton = 0;
+    for (Clip* mark : content.series("s")) mark->gotoAndStop(1);
+}
+
+}  // namespace sevenlock::level3

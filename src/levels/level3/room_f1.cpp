@@ -109,7 +109,7 @@ void bindRoomF1(Library& library) {
     library.bind<RoomMirror>("boiler_mirror", {
         .done = &Vars::puzzlesolved11,
         .taken = &Vars::A24_taken,
-        .details = {{"working", &Vars::A16_hitted}},
+        .details = {{"working", &Vars::A16_hitted}, {"shutter", unless(&Vars::A16_hitted)}},
     });
 
     library.bind<Content>("chest", {

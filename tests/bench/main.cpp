@@ -96,8 +96,7 @@ void measureLevel(int level, const std::string& file) {
     shown.play(traceOf(fmt::format("start {}\nfinish", level)));
     std::ofstream out(file);
     out << megabytes(::getpid(), "VmHWM") << '\n';
-    for (std::size_t i = 0; i < shown.ownWork.size(); ++i)
-        out << shown.ownWork[i] << ' ' << shown.filling[i] << '\n';
+    for (const auto& [own, fill, held] : shown.frames) out << own << ' ' << fill << ' ' << held << '\n';
 }
 
 void reportLevels(double bareMemory) {
@@ -105,6 +104,7 @@ void reportLevels(double bareMemory) {
     std::vector<double> ownWork;
     std::vector<double> filling;
     double peak = 0;
+    int heldBack = 0;
     for (const int level : levelsWithWalkthroughs()) {
         const std::string file = results / std::to_string(level);
         Process child({std::filesystem::read_symlink("/proc/self/exe"), std::to_string(level), file});
@@ -113,10 +113,15 @@ void reportLevels(double bareMemory) {
         double memory = 0;
         if (!(in >> memory)) throw std::runtime_error(numbered("no figures for level ", level));
         peak = std::max(peak, memory);
-        for (double own = 0, fill = 0; in >> own >> fill; filling.push_back(fill)) ownWork.push_back(own);
+        for (ShownPlayer::FrameTimes frame{}; in >> frame.ownWork >> frame.filling >> frame.heldBack;) {
+            ownWork.push_back(frame.ownWork);
+            filling.push_back(frame.filling);
+            heldBack += frame.heldBack ? 1 : 0;
+        }
     }
     fmt::print("own work per frame, {} frames: 99% under {:.2f} ms, the worst {:.1f} ms\n", ownWork.size(),
                quantile(ownWork, 0.99), quantile(ownWork, 1));
+    fmt::print("frames held back for a picture to be decoded: {}\n", heldBack);
     fmt::print("filling those frames without a GPU: half under {:.1f} ms, 99% under {:.1f} ms\n",
                quantile(filling, 0.5), quantile(filling, 0.99));
     fmt::print("peak memory in the largest level: {:.0f} MB; the bare window {:.0f} MB; {:.0f} MB above\n",

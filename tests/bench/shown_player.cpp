@@ -58,9 +58,10 @@ void ShownPlayer::frame(const Callback& work) {
     canvas_.spent = {};
     const auto start = Clock::now();
     work();
-    if (!renderer_.show(player_.stage())) return;
-    ownWork.push_back((Clock::now() - start - canvas_.spent).count());
-    filling.push_back(canvas_.spent.count());
+    const Renderer::Outcome outcome = renderer_.show(player_.stage());
+    if (outcome == Renderer::Outcome::unchanged) return;
+    frames.push_back({Milliseconds(Clock::now() - start - canvas_.spent).count(), canvas_.spent.count(),
+                      outcome == Renderer::Outcome::heldBack});
 }
 
 }  // namespace sevenlock

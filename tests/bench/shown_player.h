@@ -39,9 +39,13 @@ public:
 
     void play(std::string_view trace);
 
-    std::vector<double>
-        ownWork;  ///< In milliseconds: input, scripts, the drawing's list, waiting for pictures.
-    std::vector<double> filling;  ///< In milliseconds: filling pixels and handing them to the screen.
+    /// In milliseconds.
+    struct FrameTimes {
+        double ownWork;  ///< Input, scripts, the drawing's list, small pictures.
+        double filling;  ///< Filling pixels and handing them to the screen.
+        bool heldBack;   ///< The frame before stayed on screen while a picture was decoded.
+    };
+    std::vector<FrameTimes> frames;
 
 private:
     void frame(const Callback& work);

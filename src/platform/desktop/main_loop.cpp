@@ -76,7 +76,7 @@ void MainLoop::dispatch(const SDL_Event& event) {
 void MainLoop::draw() {
     // Sleeps are rounded up, so aim a little early: a screen that makes us wait for it then sets the pace.
     nextFrame_ = Clock::now() + window_.refreshPeriod() - 1ms;
-    renderer_.show(stage_);
+    drawPending_ = renderer_.show(stage_) == Renderer::Outcome::heldBack;
 }
 
 MainLoop::Clock::time_point MainLoop::wakeTime() const {

@@ -11,6 +11,8 @@ namespace sevenlock {
 namespace {
 
 constexpr int workerCount = 2;
+/// About a millisecond's worth.
+constexpr std::size_t decodedInAMoment = megabyte / 8;
 
 }  // namespace
 
@@ -32,16 +34,18 @@ PictureCache::PictureCache(std::string assets, std::size_t budget)
     }
 }
 
-void PictureCache::need(const std::vector<const Picture*>& pictures) {
+bool PictureCache::need(const std::vector<const Picture*>& pictures) {
     const std::lock_guard lock(mutex_);
     needed_ = pictures;
     images_.beginRound();
+    std::size_t missingBytes = 0;
     for (const Picture* picture : pictures) {
-        if (images_.find(picture->file) != nullptr) continue;
+        if (images_.find(picture->file) != nullptr || damaged_.contains(picture->file)) continue;
         // The threads start from the top of the drawing and meet the caller, who starts from the bottom.
-        queue_.emplace_front(*picture);
+        missingBytes += queue_.emplace_front(*picture).bytes();
         changed_.notify_all();
     }
+    return missingBytes <= decodedInAMoment;
 }
 
 void PictureCache::expect(const std::vector<const Picture*>& pictures) {
@@ -109,6 +113,7 @@ void PictureCache::work(const std::stop_token& stop) {
             decode(job, lock);
         } catch (const std::exception&) {
             // `get` meets the same failure, and reports it, if the picture is ever drawn.
+            damaged_.insert(job.file);
         }
     }
 }

@@ -21,7 +21,8 @@ public:
     PictureCache(std::string assets, std::size_t budget);
 
     /// Names the pictures of the frame about to be drawn, so that the missing ones decode side by side.
-    void need(const std::vector<const Picture*>& pictures);
+    /// True if `get` will not have to wait long for any.
+    bool need(const std::vector<const Picture*>& pictures);
     /// Names what may be drawn later, likeliest first. As much is decoded as fits beside what is needed.
     void expect(const std::vector<const Picture*>& pictures);
     /// Waits for it if need be. Throws if its file is missing or damaged.
@@ -48,6 +49,7 @@ private:
     std::vector<const Picture*> needed_;
     std::deque<Job> queue_;
     std::set<std::string> decoding_;
+    std::set<std::string> damaged_;
     std::vector<std::jthread> workers_;  ///< Last, so that they end before what they use.
 };
 

@@ -8,8 +8,8 @@
 namespace sevenlock {
 namespace {
 
-/// Fifteen full screens: a room, its neighbours and its close-ups.
-constexpr std::size_t pictureBudget = 90 * megabyte;
+/// Twelve full screens: a room, its neighbours and most of its close-ups.
+constexpr std::size_t pictureBudget = 72 * megabyte;
 
 constexpr double tolerance = 1e-6;
 
@@ -61,18 +61,18 @@ double alphaOf(const Stroke& stroke) {
 Renderer::Renderer(Canvas& canvas, const std::string& assets)
     : canvas_(canvas), pictures_(assets, pictureBudget), typesetter_(assets + "/fonts/Lato-Bold.ttf") {}
 
-bool Renderer::draw(const Drawing& drawing) {
+Renderer::Outcome Renderer::render(const Drawing& drawing, bool waits) {
     glows_.beginFrame();
     typesetter_.beginFrame();
     std::vector<Placed> next = place(drawing);
     const Rect changed = drawnArea_ == canvas_.area() ? changeTo(next) : canvas_.area();
-    if (changed.empty()) return false;
+    if (changed.empty()) return Outcome::unchanged;
 
     std::vector<const Picture*> needed;
     for (const Placed& placed : next) {
         if (isPicture(placed.stroke)) needed.push_back(placed.stroke.picture);
     }
-    pictures_.need(needed);
+    if (!pictures_.need(needed) && !waits) return Outcome::heldBack;
 
     invalidate();
     const Rect part = canvas_.begin(changed);
@@ -83,18 +83,18 @@ bool Renderer::draw(const Drawing& drawing) {
     canvas_.present();
     drawn_ = std::move(next);
     drawnArea_ = canvas_.area();
-    return true;
+    return Outcome::drawn;
 }
 
-bool Renderer::show(const Stage& stage) {
+Renderer::Outcome Renderer::show(const Stage& stage) {
     const Drawing drawing = stage.draw();
-    const bool changed = draw(drawing);
+    const Outcome outcome = render(drawing, false);
 
     std::vector<const Picture*> pictures(drawing.size());
     std::ranges::transform(drawing, pictures.begin(), &Stroke::picture);
     if (pictures != shownPictures_) expect(likelyPictures(stage.root(), drawing));
     shownPictures_ = std::move(pictures);
-    return changed;
+    return outcome;
 }
 
 Matrix Renderer::stageToCanvas() const {

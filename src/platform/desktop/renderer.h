@@ -17,14 +17,17 @@ class Renderer {
 public:
     Renderer(Canvas& canvas, const std::string& assets);
 
-    /// Draws what differs from the drawing before. False if nothing does.
-    bool draw(const Drawing& drawing);
+    enum class Outcome : std::uint8_t { unchanged, drawn, heldBack };
+
+    /// Draws what differs from the drawing before, waiting for its pictures. False if nothing differs.
+    bool draw(const Drawing& drawing) { return render(drawing, true) == Outcome::drawn; }
     /// Makes the next `draw` start afresh, as when the canvas has lost what it showed.
     void invalidate() { drawnArea_ = {}; }
     /// Decodes pictures ahead of their use, likeliest first.
     void expect(const std::vector<const Picture*>& pictures) { pictures_.expect(pictures); }
-    /// Draws a stage as it stands, and has the pictures that it may show next decoded ahead.
-    bool show(const Stage& stage);
+    /// Draws a stage as it stands, and has the pictures that it may show next decoded ahead. If a large
+    /// picture is not ready the last frame stays, so that input never waits for a decoder: try again soon.
+    Outcome show(const Stage& stage);
 
 private:
     /// A stroke that can be seen, and the pixels of the canvas that it may touch.
@@ -35,6 +38,7 @@ private:
         bool operator==(const Placed&) const = default;
     };
 
+    Outcome render(const Drawing& drawing, bool waits);
     Matrix stageToCanvas() const;
     std::vector<Placed> place(const Drawing& drawing);
     Rect changeTo(const std::vector<Placed>& next) const;

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "levels/level2/toy8.h"
 #include "levels/level3/toy9.h"
+#include "levels/level5/toy11.h"
 
 namespace sevenlock {
 
@@ -8,6 +9,7 @@ LevelTable levelTable(Storage& storage, const Settings& settings) {
     return {
         {2, levelEntry<level2::Toy8>("level2/level", storage, settings.soundCreditsPage)},
         {3, levelEntry<level3::Toy9>("level3/level", storage)},
+        {5, levelEntry<level5::Toy11>("level5/level", storage)},
     };
 }
 

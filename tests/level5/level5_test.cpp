@@ -1,0 +1,131 @@
+#include "support/lock_cases.h"
+
+namespace sevenlock {
+namespace {
+
+class Level5 : public testing::Test {
+protected:
+    Player player;
+    Guide guide{player, 5};
+};
+
+std::string taps(const std::string& stem, const std::string& numbers) {
+    return "each " + numbers + ": tap " + stem + "{}";
+}
+
+// clang-format off
+const std::string swanButOne = taps("dc.m", "1 9 3 9 7 9 3 9 5 9 4 9 8 9 2 9");
+const std::string cableButOne = "1 23 7 3 8 10 13 6 14 3 17 10 18 12 19 11 21 16 22 30 23 15 24 25 25 16 26 9 27 4 28 6";
+const std::string mosaicButOne = "1 2 2 3 3 4 15 16 8 12 13 14 6 7 4 8 7 11 11 12 10 11 9 13 5 9 8 12 12 16 2 3 1 5 8 12 9 13";
+const std::string gridPath = "8 7 1 17 16 15 4 5 11 10 20 26 27 35 36 30 29 23";
+const std::string beads = "1 3 1 3 1 3 1 3 1 3 1 3 1 3";
+const std::string bagButOne = "tap dc.d1 x4; tap dc.d3 x5; tap dc.d4; tap dc.d5 x2; tap dc.d7 x3; ";
+
+TEST(Level5Locks, OpenOnlyToTheirAnswerAfterTheirClue) {
+    checkLocks(5, {
+        // The beads hang in the shop itself, so its clue cannot be missed.
+        {"puzzlesolved1", {{"all_red", true}}, {}, "tap dor.d1; tap dc.mc; back; tap dor.d2",
+         taps("dc.m", "2 " + beads),
+         taps("dc.m", beads)},
+        // The wrong cable is whole, but has its banded bend in the wrong place.
+        {"puzzlesolved2", {}, {"puzzlesolved1"}, "in f3; tap dor.d3",
+         taps("dc.m", cableButOne + " 28 25 29 6"),
+         taps("dc.m", cableButOne + " 29 6")},
+        // Tile 2 is no partner of tile 6, which stays chosen.
+        {"puzzlesolved3", {}, {}, "in f1; tap dor.d1; " + swanButOne,
+         taps("dc.m", "6 2"),
+         taps("dc.m", "6 2 9")},
+        {"puzzlesolved4", {}, {"over4"}, "in f3; tap dor.d2; tap dc.mc",
+         taps("dc.m", "1 2 4 5 5 6 4 6"),
+         taps("dc.m", "1 2 4 5 5 6 2 6")},
+        {"puzzlesolved5", {{"box1_hitted", true}, {"box2_hitted", true}}, {"seen_8"}, "in f7; tap dor.d1",
+         taps("dc.m", mosaicButOne + " 11 12"),
+         taps("dc.m", mosaicButOne + " 11 15")},
+        {"puzzlesolved6", {}, {"seen_4"}, "in f2; tap dor.d1; tap dc.mc; tap dc.d1 x5; tap dc.d3 x8",
+         "tap dc.d4 x11; tap dc.d2",
+         "tap dc.d4 x10; tap dc.d2"},
+        {"puzzlesolved7", {}, {"puzzlesolved6"}, "in f3; tap dor.d1; tap dc.mc",
+         "tap dc.d1 x8; tap dc.d2; tap dc.d3 x5",
+         "tap dc.d1 x7; tap dc.d2; tap dc.d3 x5"},
+        {"puzzlesolved8", {}, {"fly_hitted"}, "tap dor.d6; tap dc.mc",
+         bagButOne + "tap dc.d2; tap dc.d8 x5",
+         bagButOne + "tap dc.d8 x5"},
+        {"puzzlesolved9", {}, {"seen_5", "seen_6"}, "in f1; tap dor.d3; tap dc.mc",
+         "tap dc.d3; tap dc.d1 x2; tap dc.d2 x5; tap dc.d4 x3",
+         "tap dc.d1 x2; tap dc.d2 x5; tap dc.d4 x3"},
+        {"puzzlesolved10", {}, {"open22"}, "in f1; tap dor.d2; tap dc.mc",
+         taps("dc.d", "8 " + gridPath),
+         taps("dc.d", gridPath)},
+        {"locks", {{"array", List{13}}}, {"seen_3"}, "examine 13; tap panel.mc",
+         taps("panel.", "n4 n7 n1 n8 n2 n6 n5 n0 n9 n3 but"),
+         taps("panel.", "n4 n7 canclebtn n4 n7 n1 n8 n2 n6 n5 n0 n3 n9 but")},
+        // The right answer begins with a wrong word, which the next key replaces.
+        {"over4", {{"pen_hitted", true}, {"open2", true}}, {"coin_hitted", "seen_3", "seen_2"}, "in f9; tap dor.d1",
+         taps("dc.", "t23 t18 t13 t25 sent1 t26 t18 t2 t8 t16 t1 sent1"),
+         taps("dc.", "t1 t1 t1 t1 t23 t18 t13 t25 t26 t18 t2 t8 t16 t23 sent1")},
+    });
+}
+// clang-format on
+
+TEST_F(Level5, SavesEveryKey) {
+    guide.start();
+    EXPECT_EQ(player.level().snapshot().size(), 159U);
+}
+
+TEST_F(Level5, BackingOutOfTheWinningExchangeLeavesThePuzzleUnsolvedAndTheGateOpen) {
+    guide.start();
+    guide.run("in f1; tap dor.d1; " + swanButOne);
+    guide.run("tap dc.m6; now tap dc.m9; now wait 350; tap Down_btn; tap dor.d1");
+    EXPECT_TRUE(guide.holds("!puzzlesolved3 dc.m1@5 ?dc.m1"));
+}
+
+TEST_F(Level5, CutterSurvivesTheDomeAndStaysInSight) {
+    guide.startFrom({{"lastFrame", 8}, {"array", List{4}}});
+    guide.run("tap dor.d2; use 4; now tap Down_btn; now wait 20; now tap at dc.mc; settle");
+    EXPECT_TRUE(guide.holds("!cutter_hitted"));
+    guide.run("tap dor.d2; tap dc.mc; tap dc.pt1");
+    EXPECT_TRUE(guide.holds("cutter_hitted array~4 MArr5~2"));
+    EXPECT_EQ(player.level().itemClip(4).alpha(), 1);
+    guide.run("tap dc.pt2");
+    EXPECT_TRUE(guide.holds("!MArr5~2 ?Down_btn")) << "retired with the last reward, and still on screen";
+}
+
+TEST_F(Level5, OpenCoinBoxBecomesACoinWithoutAView) {
+    guide.startFrom({{"array", List{13}}, {"open26", true}, {"locks", true}});
+    guide.run("tap dor.d5; tap md13");
+    EXPECT_TRUE(guide.holds("panel@4 !?dc.mc"));
+    guide.run("tap panel.mc; tap panel.close; tap md13");
+    EXPECT_TRUE(guide.holds("panel@1 md13.look@2"));
+    guide.run("tap dc.mc");
+    EXPECT_TRUE(guide.holds("coin_hitted !array~13"));
+}
+
+TEST_F(Level5, GuardiansRefuseTheirHeadsWhileTheAlarmIsOn) {
+    guide.startFrom({{"lastFrame", 6}, {"open16", true}, {"array", List{17}}});
+    guide.run("tap dor.d2; use 17; tap dc.mc1");
+    EXPECT_TRUE(guide.holds("!head1_hitted md17@2"));
+}
+
+TEST_F(Level5, PressPartsTheCurtainWithTheGateClosed) {
+    guide.startFrom({{"array", List{23}}});
+    EXPECT_TRUE(guide.holds("!?dor.d2 !?dor.d3 !?dor.d4"));
+    guide.run("tap dor.d7; use 23; now tap dc.mc2; await dor.m7@10");
+    EXPECT_TRUE(guide.holds("open21 !?dor.d3 !?Right_btn"));
+    guide.run("settle");
+    EXPECT_TRUE(guide.holds("dor.m7@26 ?dor.d3 ?dor.d4 !?dor.d7"));
+}
+
+TEST_F(Level5, EscapeWaitsForTheExitPanelAndTakesNoOtherItem) {
+    guide.start();
+    guide.run("in f10");
+    EXPECT_TRUE(guide.holds("!open30 ?Left_btn"));
+
+    Player other;
+    Guide continued(other, 5);
+    continued.startFrom({{"lastFrame", 10}, {"but1_hitted", true}, {"array", List{25}}});
+    continued.run("now tap Right_btn; await open30");
+    EXPECT_TRUE(continued.holds("array~25 gameStatus"));
+}
+
+}  // namespace
+}  // namespace sevenlock

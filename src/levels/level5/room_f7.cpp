@@ -35,6 +35,8 @@ void bindRoomF7(Library& library) {
                               .closesGate = false}},
         {"end", PickupSpot{Item::zipPull, &Vars::zip_taken, retireCloseUp}},
     });
+    // The picture can be laid without the window, and would then be refused without a word.
+    library.bind<RoomMirror>("mosaic_reminder", {&Vars::seen_8});
     library.bind<RoomMirror>("mosaic_mirror", {
         .done = &Vars::puzzlesolved5,
         .taken = &Vars::zip_taken,

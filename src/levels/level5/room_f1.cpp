@@ -45,7 +45,8 @@ void bindRoomF1(Library& library) {
                            .partners = throughTheCorner,
                            .solved = &Vars::puzzlesolved3,
                            .glow = tileGlow,
-                           .closesGate = false}},
+                           .closesGate = false,
+                           .admits = liftTile}},
         {"end", PickupSpot{Item::firstTile, &Vars::pieace1_taken, retireCloseUp}},
     });
     library.bind<RoomMirror>("swan_tiles_mirror", {&Vars::puzzlesolved3, &Vars::pieace1_taken});

@@ -32,7 +32,8 @@ void bindRoomF3(Library& library) {
                            .onSolve = retireHotspot(&Vars::MArr7, 1),
                            .pause = 100ms,
                            .glow = tileGlow,
-                           .closesGate = false}},
+                           .closesGate = false,
+                           .admits = liftTile}},
         {"end", PickupSpot{Item::secondTile, &Vars::pieace2_taken, retireCloseUp}},
     });
     library.bind<RoomMirror>("emblem_hatch_mirror", {&Vars::puzzlesolved4, &Vars::pieace2_taken});
@@ -54,7 +55,8 @@ void bindRoomF3(Library& library) {
                            .onSolve = retireHotspot(&Vars::MArr1, 1),
                            .pause = 1200ms,
                            .glow = tileGlow,
-                           .closesGate = false}},
+                           .closesGate = false,
+                           .admits = liftTile}},
         {"end", PickupSpot{Item::cutter, &Vars::cutter_taken, retireCloseUp}},
     });
     library.bind<RoomMirror>("board_power", {&Vars::puzzlesolved1});

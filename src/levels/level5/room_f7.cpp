@@ -32,10 +32,11 @@ void bindRoomF7(Library& library) {
                               .onSolve = retireHotspot(&Vars::MArr3, 3),
                               .pause = 600ms,
                               .glow = tileGlow,
-                              .closesGate = false}},
+                              .closesGate = false,
+                              .admits = liftTile}},
         {"end", PickupSpot{Item::zipPull, &Vars::zip_taken, retireCloseUp}},
     });
-    // The picture can be laid without the window, and would then be refused without a word.
+    // Points to the window until it has been seen, and then shows it small, as it is two rooms away.
     library.bind<RoomMirror>("mosaic_reminder", {&Vars::seen_8});
     library.bind<RoomMirror>("mosaic_mirror", {
         .done = &Vars::puzzlesolved5,

@@ -19,4 +19,10 @@ void bindItemViews(Library& library);
 /// Of the chosen tiles in all four picture puzzles.
 inline constexpr Glow tileGlow{.colour = 0x00FFFF, .blur = 10, .strength = 3};
 
+/// Puts a tapped tile above its neighbours, which would hide half of its glow. Admits every tap.
+inline bool liftTile(Clip& tile) {
+    tile.raise();
+    return true;
+}
+
 }  // namespace sevenlock::level5

@@ -2,6 +2,7 @@
 #include "levels/level2/toy8.h"
 #include "levels/level3/toy9.h"
 #include "levels/level5/toy11.h"
+#include "levels/level6/toy12.h"
 
 namespace sevenlock {
 
@@ -10,6 +11,7 @@ LevelTable levelTable(Storage& storage, const Settings& settings) {
         {2, levelEntry<level2::Toy8>("level2/level", storage, settings.soundCreditsPage)},
         {3, levelEntry<level3::Toy9>("level3/level", storage)},
         {5, levelEntry<level5::Toy11>("level5/level", storage)},
+        {6, levelEntry<level6::Toy12>("level6/level", storage)},
     };
 }
 

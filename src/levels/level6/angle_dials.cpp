@@ -1,0 +1,73 @@
+#include "levels/level6/angle_dials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "levels/level6/toy12.h"
+
+namespace sevenlock::level6 {
+
+const std::array<Flag, 4> angleFlags{&Vars::angle1, &Vars::angle2, &Vars::angle3, &Vars::angle4};
+
+namespace {
+
+constexpr double dialRadius = 150;
+constexpr double angleConvert = 180 / std::numbers::pi;  ///< Degrees in a radian.
+
+/// Starts the finish if all four dials are set, and says whether it did.
+bool checks(Content& panel) {
+    Level& level = panel.level();
+    if (!std::ranges::all_of(angleFlags, [&](Flag flag) { return level.isSet(flag); })) return false;
+    level.set(&Vars::all_angles);
+    panel.gotoAndPlay("ss");
+    return true;
+}
+
+struct Overview {
+    void arm(Content& panel) const {
+        if (checks(panel)) return;
+        for (Clip* button : panel.series("c")) {
+            panel.onClick(*button, [&panel, view = numbered("s", button->number())] { panel.gotoAndStop(view); });
+        }
+    }
+};
+
+struct DialView {
+    bool done(const Level& level) const { return level.isSet(&Vars::all_angles); }
+    void arm(Content& panel) const {
+        panel.onClick(panel.child("dds"), [&panel] {
+            if (!checks(panel)) panel.gotoAndStop(1);
+        });
+    }
+};
+
+}  // namespace
+
+void AngleDial::arm(Content& content) const {
+    content.startDrag(content.child("mm"));
+    content.onPress(content.child("dial").child("arrow"), [this, &content] {
+        content.onStage(Event::move, [this, &content] { onMove(content); });
+        content.onStage(Event::release, [&content] { content.unhookStage(); });
+    });
+}
+
+void AngleDial::onMove(Content& content) const {
+    const Clip& dial = content.child("dial");
+    Clip& arrow = dial.child("arrow");
+    if (content.child("mm").boundsOverlap(arrow)) {
+        const Point pointer = dial.pointer();
+        const double angle = std::atan2(pointer.y, pointer.x);
+        arrow.moveTo(Point{std::cos(angle), std::sin(angle)} * dialRadius);
+        arrow.setRotation(angle * angleConvert + 90);
+    }
+    Vars& vars = varsOf(content);
+    onMark.in(vars) = vars.angles_seen && arrow.boundsOverlap(dial.child("ss"));
+}
+
+Content::Config angleDialPanel(Action onFinish) {
+    return {{1, Overview{}},    {"s1", DialView{}}, {"s2", DialView{}},
+            {"s3", DialView{}}, {"s4", DialView{}}, {nextToLastFrame, Cue{std::move(onFinish)}}};
+}
+
+}  // namespace sevenlock::level6

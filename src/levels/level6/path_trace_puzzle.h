@@ -1,0 +1,28 @@
+#pragma once
+
+#include "levels/patterns/content.h"
+
+namespace sevenlock::level6 {
+
+/// Cells `arr.m1`, `arr.m2`, … that one stroke must light in their order. The tracer `mc` lights whatever it
+/// touches, so a cell that is touched out of turn spoils the stroke.
+class PathTracePuzzle {
+public:
+    explicit PathTracePuzzle(Flag solved) : solved_(solved) {}
+
+    bool done(const Level& level) const { return level.isSet(solved_); }
+    void arm(Content& content);
+
+private:
+    void arr_down();  ///< A stroke begins.
+    void arr_up();    ///< It ends.
+    void moves();     ///< It goes on to the pointer.
+    void touchCells(const Clip& tracer);
+
+    Flag solved_;
+    Content* content_ = nullptr;
+    std::vector<Clip*> cells_;
+    std::size_t cts = 0;  ///< The cells of this stroke that were lit in turn.
+};
+
+}  // namespace sevenlock::level6

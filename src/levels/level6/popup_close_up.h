@@ -1,0 +1,28 @@
+#pragma once
+
+#include "levels/patterns/content.h"
+
+namespace sevenlock::level6 {
+
+/// A hotspot that is its own close-up. `ss` is its look in the room. On frame 2 `mc` grows out of it, to where
+/// the art lays it out, and shrinks back at a click on its button `cls`. Later frames are a run of its own.
+class PopupCloseUp : public Content {
+public:
+    using Content::Content;
+
+private:
+    void onFrame(int frame) override;
+
+    void on_open();   ///< Grows the content, or shows it at once if the last close-up never shrank.
+    void efun1();     ///< The content has grown.
+    void hookBackButton();
+    void on_close();  ///< The back button was clicked.
+    void efun2();     ///< The content has shrunk.
+};
+
+/// The back button of the close-up around a clip.
+Clip& backButtonOf(Content& content);
+/// Plays the close-up around a solved puzzle from "s1".
+void playHotspotsRun(Content& content);
+
+}  // namespace sevenlock::level6

@@ -1,0 +1,77 @@
+#include "levels/level6/sliding_block_puzzle.h"
+
+namespace sevenlock::level6 {
+namespace {
+
+struct Direction {
+    Point step;
+    const char* leadingSensor;
+};
+
+constexpr std::array<Direction, 4> directions{{{{0, -2}, "s2"}, {{2, 0}, "s1"}, {{0, 2}, "s4"}, {{-2, 0}, "s3"}}};
+
+constexpr Glow held{.colour = 0x00FF00, .blur = 4, .strength = 3};
+
+}  // namespace
+
+void SlidingBlockPuzzle::arm(Content& content) {
+    content_ = &content;
+    blocks_ = {{{&content.child("b1")}, {&content.child("b2")}}};
+    content.after(100ms, [this] {
+        for (Clip* button : content_->series("r")) {
+            content_->onPress(*button, [this, button] { rotfun(button->number()); });
+        }
+    });
+}
+
+void SlidingBlockPuzzle::rotfun(int button) {
+    rr = button;
+    for (const Block& block : blocks_) block.clip->setGlow(held);
+    content_->onStage(Event::release, [this] { upfun(); });
+    content_->onStage(Event::tick, [this] { moves(); });
+}
+
+void SlidingBlockPuzzle::upfun() {
+    for (const Block& block : blocks_) block.clip->setGlow(std::nullopt);
+    content_->unhookStage();
+}
+
+void SlidingBlockPuzzle::moves() {
+    const Direction& direction = directions.at(rr - 1);
+    for (Block& block : blocks_) {
+        block.before = block.clip->position();
+        if (block.goal != nullptr) continue;
+        block.clip->moveTo(block.before + direction.step);
+        if (block.clip->child(direction.leadingSensor).pixelsOverlap(content_->child("box"))) {
+            block.clip->moveTo(block.before);
+        }
+    }
+    keepApart();
+    for (Block& block : blocks_) dock(block);
+    checksfun();
+}
+
+/// They move alike, so they can meet only when one has been stopped, and then the other stops too.
+void SlidingBlockPuzzle::keepApart() {
+    if (!blocks_[0].clip->boundsOverlap(*blocks_[1].clip)) return;
+    for (const Block& block : blocks_) block.clip->moveTo(block.before);
+}
+
+void SlidingBlockPuzzle::dock(Block& block) {
+    for (Clip* goal : content_->series("c")) {
+        const bool taken = blocks_[0].goal == goal || blocks_[1].goal == goal;
+        if (block.goal != nullptr || taken || !block.clip->child("ss").pixelsOverlap(*goal)) continue;
+        block.goal = goal;
+        block.clip->moveTo(goal->position());
+    }
+}
+
+void SlidingBlockPuzzle::checksfun() {
+    if (blocks_[0].goal == nullptr || blocks_[1].goal == nullptr) return;
+    content_->level().set(solved_);
+    content_->level().DisabledFunc();
+    content_->unhookStage();
+    content_->after(1s, [this] { onSolved_(*content_); });
+}
+
+}  // namespace sevenlock::level6

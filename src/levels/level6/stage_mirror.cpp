@@ -1,0 +1,25 @@
+#include "levels/level6/stage_mirror.h"
+
+namespace sevenlock::level6 {
+
+void StageMirror::onFrame(int frame) {
+    if (frame == 1) refresh();
+}
+
+void StageMirror::refresh() {
+    int reached = 1;
+    for (int frame = 2; const Condition& stage : config_.stages) {
+        if (stage.holds(level())) reached = frame;
+        ++frame;
+    }
+    gotoAndStop(reached);
+    for (const Offered& item : config_.items) {
+        if (Clip* picture = find(item.picture)) picture->setVisible(!level().isSet(item.taken));
+    }
+}
+
+void refreshMirror(Clip& mirror) {
+    if (auto* staged = dynamic_cast<StageMirror*>(&mirror)) staged->refresh();
+}
+
+}  // namespace sevenlock::level6

@@ -1,0 +1,64 @@
+#pragma once
+
+// The small steps that several of the ship's rooms use.
+
+#include "levels/level6/toy12.h"
+#include "levels/patterns/nested_close_up.h"
+#include "levels/patterns/simple_steps.h"
+
+namespace sevenlock::level6 {
+
+/// Rests with nothing to do, until something elsewhere has set the flag.
+struct Until {
+    Flag flag;
+
+    bool done(const Level& level) const { return level.isSet(flag); }
+    void arm(Content& /*content*/) const {}
+};
+
+/// A step that is offered only while a condition holds.
+template <class Rule>
+struct While {
+    Condition condition;
+    Rule rule;
+
+    void arm(Content& content) {
+        if (condition.holds(content.level())) rule.arm(content);
+    }
+};
+
+/// One of the shovel's two digs. It is out of the strip while it works, and comes back still selected.
+struct DigSpot {
+    Flag dug;
+
+    bool done(const Level& level) const { return level.isSet(dug); }
+    void arm(Content& content) const;
+};
+
+/// At the end of a dig.
+void returnShovel(Content& content);
+
+PickupSpot offer(int item, Flag taken, std::string picture = "sk");
+UseTarget accept(int item, Flag used, std::string area = "w1");
+/// A view inside a close-up, which `area` opens and `dds` leaves.
+NestedCloseUp innerView(std::string area);
+
+/// Runs in a loop for as long as it is shown, and counts as seen at one of its frames.
+class ClueLoop : public LevelClip {
+public:
+    struct Config {
+        int frame;
+        Flag seen;
+    };
+
+    explicit ClueLoop(Config config) : config_(config) {}
+
+private:
+    void onFrame(int frame) override {
+        if (frame == config_.frame) level().set(config_.seen);
+    }
+
+    Config config_;
+};
+
+}  // namespace sevenlock::level6

@@ -1,0 +1,143 @@
+#include "levels/level6/toy12.h"
+
+#include "engine/strip_controls.h"
+#include "levels/level6/rooms.h"
+
+namespace sevenlock::level6 {
+namespace {
+
+struct Room {
+    int hotspots;
+    Flag doorOpen;  ///< The last room has no door.
+    Flag opener;    ///< The player's step that opens it.
+};
+
+constexpr int firstRoomFrame = 4;
+constexpr int lastRoomFrame = 9;
+
+const std::array<Room, 6> rooms{{
+    {8, &Vars::door_open1, &Vars::number_used},
+    {5, &Vars::door_open2, &Vars::jelly_solved},
+    {5, &Vars::door_open3, &Vars::card_hitted},
+    {3, &Vars::door_open4, &Vars::wheel_rotate},
+    {2, &Vars::door_open5, &Vars::dots_used},
+    {5, {}, {}},
+}};
+
+const Room& roomOn(int frame) {
+    return rooms.at(frame - firstRoomFrame);
+}
+
+constexpr Glow blow{.colour = 0xFFFFFF, .blur = 5, .strength = 2};  ///< Of a new item in the strip.
+constexpr Glow picked{.colour = 0xFFFF00, .blur = 5, .strength = 2};
+
+}  // namespace
+
+Toy12::Toy12(const LevelContext& context, Vars& vars)
+    : LineLevel(context, vars,
+                {.folder = "level6", .total = Item::count, .slots = 20, .views = {{Item::tablet, 2}}}) {
+    library.bind<InventoryScroller>(
+        "strip", {.duration = 1800ms, .deselects = InventoryScroller::Deselects::always, .handCursor = false});
+    bindRoomMain(library);
+    bindRoomF1(library);
+    bindRoomF2(library);
+    bindRoomF3(library);
+    bindRoomF4(library);
+    bindRoomF5(library);
+    bindTabletView(library);
+}
+
+void Toy12::enterRoom(bool /*firstOfRun*/) {
+    vars<Vars>().pframe = currentLabel();
+    showArrows(true);
+    child("Up_btn").hide();
+    child("Down_btn").hide();
+    if (Clip* mist = find("byn")) {
+        mist->setInputEnabled(false);
+        mist->setVisible(record().TopCount == 0);
+    }
+}
+
+void Toy12::showArrows(bool shown) {
+    for (const char* arrow : {"Left_btn", "Up_btn", "Down_btn"}) child(arrow).setVisible(shown);
+    const Flag door = roomOn(currentFrame()).doorOpen;
+    child("Right_btn").setVisible(shown && (!door || isSet(door)));
+}
+
+/// A step shuts its hotspot at once, but opens the way only when its reveal ends.
+void Toy12::mendLoadedGame() {
+    Vars& saved = vars<Vars>();
+    for (const Room& room : rooms) {
+        if (isSet(room.opener)) set(room.doorOpen);
+    }
+    if (saved.fan_hitted) saved.mist_gone = true;
+
+    const bool inRunningFan = saved.lastFrame == resolve("f2") && saved.TopCount == 5 && saved.fan_hitted;
+    if (inRunningFan || saved.TopCount > roomOn(saved.lastFrame).hotspots) {
+        saved.TopCount = 0;
+        saved.HitClip = saved.opens = false;
+    }
+}
+
+void Toy12::pressArrow(std::string_view arrow) {
+    playSound("button");
+    prev();
+    const int target = currentFrame() + (arrow == "Right_btn" ? 1 : 0) - (arrow == "Left_btn" ? 1 : 0);
+    if (target == currentFrame() || target < firstRoomFrame || target > lastRoomFrame) return;
+    DisabledFunc();
+    after(20ms, [this, target] {
+        EnabledFunc();
+        gotoAndStop(target);
+    });
+}
+
+void Toy12::showCaption(int item) {
+    child("ntxt").gotoAndStop(item + 1);
+}
+
+void Toy12::btncloserfuns() {
+    prev();
+    showPanel(1);
+}
+
+void Toy12::tab_used_fun() {
+    prev();
+    PanelSpliceFun(Item::tablet);
+}
+
+void Toy12::pickUp(Clip& picture, int item) {
+    eff(picture);
+    subtakeInv(item);
+}
+
+void Toy12::eff(Clip& picture) {
+    picture.setGlow(picked);
+    onStage(Event::tick, [this, from = fromStage(picture.toStage())] { emitStar(from, 300ms, 1); });
+    tween(picture, 300ms, {.scale = 0, .alpha = 0}, [this] { unhookStage(Event::tick); });
+}
+
+void Toy12::subtakeInv(int item) {
+    playSound("object");
+    DisabledFunc();
+    hold(item);
+    prev();
+    tween(stripContent(), 300ms, {.y = 0});
+    // Without the override, which would open the gate.
+    Level::funloop();  // NOLINT(bugprone-parent-virtual-call)
+    itemClip(item).setGlow(blow);
+    itemClip(item).setScale(0);
+    after(100ms, [this, item] { Eventremov(item); });
+}
+
+void Toy12::Eventremov(int item) {
+    tween(stripContent(), 500ms, {.y = 0, .easing = Easing::backOut}, [this, item] { EventremovFun(item); });
+}
+
+void Toy12::EventremovFun(int item) {
+    tween(itemClip(item), 300ms, {.scale = 1}, [this, item] {
+        itemClip(item).setGlow(std::nullopt);
+        funloop();
+    });
+}
+
+}  // namespace sevenlock::level6

@@ -64,10 +64,8 @@ class LaunchThrottle : public LevelClip {
 /// A board is finished. If the other one is too the engines' lamp lights; if not, a message names it.
 Step reportBoard(Flag otherBoard, int message) {
     const auto report = [=](Content& board) {
-        if (board.level().isSet(otherBoard)) {
-            refreshLook(3)(board);
-            return;
-        }
+        refreshLook(3)(board);
+        if (board.level().isSet(otherBoard)) return;
         Clip& messages = roomOf(board).child("msg");
         messages.gotoAndStop(message);
         messages.child("ss").gotoAndPlay(2);
@@ -87,7 +85,7 @@ void bindRoomF5(Library& library) {
     StageMirror::Config chipBoxLook{.stages = {&Vars::box_clicked}};
     for (int k = 1; const Chip& chip : chips) {
         chipBox.emplace_back(2, offer(Item::firstChip + k - 1, chip.taken, numbered("sk", k)));
-        chipBoxLook.items.push_back({numbered("sk", k++), chip.taken});
+        chipBoxLook.details.push_back({numbered("sk", k++), chip.taken});
     }
     library.bind<Content>("chip-box", chipBox);
 
@@ -97,7 +95,8 @@ void bindRoomF5(Library& library) {
             {.name = "course", .shut = &Vars::all_angles, .look = {.stages = {&Vars::all_angles}}},
             {.name = "chip-box", .shut = allChipsTaken, .look = chipBoxLook},
             {.name = "launch-panel", .open = {boardsDone, &Vars::all_angles}, .shut = Flag(),
-             .look = {.stages = {boardsDone, &Vars::handle_clicked}}},
+             .look = {{boardsDone, &Vars::handle_clicked},
+                      {{"air", &Vars::board_solved}, {"course", &Vars::all_angles}, {"computer", &Vars::chip_complete}}}},
             {.name = "chip-board", .open = &Vars::rack_clicked, .shut = &Vars::chip_complete,
              .look = {.stages = {&Vars::chip_complete}}},
             {.name = "air", .shut = &Vars::board_solved, .look = {.stages = {&Vars::board_solved}}},
@@ -107,9 +106,10 @@ void bindRoomF5(Library& library) {
     library.bind<PlainAnimation>("status_message1");
     library.bind<PlainAnimation>("status_message2");
 
-    library.bind<Content>("course", angleDialPanel({playInRoom("mk"), closeAtOnce}));
+    library.bind<Content>("course", angleDialPanel({playInRoom("mk"), refreshLook(3), closeAtOnce}));
     for (int k = 1; const Flag onMark : angleFlags) {
-        library.bind<Content>(numbered("angle_dial", k++), {{1, AngleDial{onMark}}});
+        library.bind<Content>(numbered("angle_dial", k), {{1, AngleDial{onMark}}});
+        library.bind<StageMirror>(numbered("course_mark", k++), {.stages = {onMark}});
     }
     library.bind<Content>("milky_way", {{1, Until{&Vars::milkyway}}, {2, Cue{setFlag(&Vars::milkyway)}}});
 

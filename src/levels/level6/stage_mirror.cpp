@@ -13,8 +13,8 @@ void StageMirror::refresh() {
         ++frame;
     }
     gotoAndStop(reached);
-    for (const Offered& item : config_.items) {
-        if (Clip* picture = find(item.picture)) picture->setVisible(!level().isSet(item.taken));
+    for (const Detail& detail : config_.details) {
+        if (Clip* picture = find(detail.picture)) picture->setVisible(!level().isSet(detail.gone));
     }
 }
 

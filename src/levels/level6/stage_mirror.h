@@ -8,14 +8,14 @@ namespace sevenlock::level6 {
 /// that a reveal can show the change first.
 class StageMirror : public LevelClip {
 public:
-    /// The picture of an item, on whichever frames it stands.
-    struct Offered {
+    /// A picture, as a rule an item's, that is there until a flag is set. It may stand on any frames.
+    struct Detail {
         std::string picture;
-        Flag taken;
+        Flag gone;
     };
     struct Config {
         std::vector<Condition> stages;  ///< Of frames 2, 3 and so on. The last that holds is shown.
-        std::vector<Offered> items;
+        std::vector<Detail> details;
     };
 
     explicit StageMirror(Config config) : config_(std::move(config)) {}

@@ -93,7 +93,8 @@ TEST_F(Level6, SeedlingPlantedBeforeTheCircuitGrowsWithIt) {
     guide.run("use 10; tap p1.w1");
     EXPECT_TRUE(guide.holds("!played !?m1"));
     guide.run("tap m4; tap mc.w1");
-    guide.run("each 7 8 8 9 5 6 6 7 3 4 11 10 13 12 12 11 14 13 20 19 22 23 23 24 21 22 22 23 27 26: tap mc.m{}");
+    guide.run(
+        "each 7 8 8 9 5 6 6 7 3 4 11 10 13 12 12 11 14 13 20 19 22 23 23 24 21 22 22 23 27 26: tap mc.m{}");
     EXPECT_TRUE(guide.holds("played m1.ss@2 m2.ss@2 ?m1 ?m2"));
 }
 
@@ -108,7 +109,8 @@ TEST_F(Level6, ChipsMoveOnlyThroughTheEmptyFeeder) {
 }
 
 TEST_F(Level6, ReopenedCoursePanelFinishesBehindAClosedGate) {
-    guide.startFrom({{"lastFrame", 9}, {"angle1", true}, {"angle2", true}, {"angle3", true}, {"angle4", true}});
+    guide.startFrom(
+        {{"lastFrame", 9}, {"angle1", true}, {"angle2", true}, {"angle3", true}, {"angle4", true}});
     guide.run("now tap m1; now wait 1000");
     EXPECT_TRUE(guide.holds("all_angles !?cls"));
     guide.run("settle");

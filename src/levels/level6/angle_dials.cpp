@@ -28,7 +28,8 @@ struct Overview {
     void arm(Content& panel) const {
         if (checks(panel)) return;
         for (Clip* button : panel.series("c")) {
-            panel.onClick(*button, [&panel, view = numbered("s", button->number())] { panel.gotoAndStop(view); });
+            panel.onClick(*button,
+                          [&panel, view = numbered("s", button->number())] { panel.gotoAndStop(view); });
         }
     }
 };

@@ -20,8 +20,8 @@ struct AngleDial {
     void onMove(Content& content) const;
 };
 
-/// The steps of the panel: buttons `c1` to `c4` on frame 1 lead to the dials on frames 2 to 5, and `dds` leads
-/// back. Once all four are set the panel plays from "ss", and ends in `onFinish`.
+/// The steps of the panel: buttons `c1` to `c4` on frame 1 lead to the dials on frames 2 to 5, and `dds`
+/// leads back. Once all four are set the panel plays from "ss", and ends in `onFinish`.
 Content::Config angleDialPanel(Action onFinish);
 
 }  // namespace sevenlock::level6

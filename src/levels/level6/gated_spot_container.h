@@ -20,8 +20,8 @@ struct LooseItem {
     Condition within;  ///< That it is within reach.
 };
 
-/// A room: its hotspots `m1`, `m2`, …, of which one is open at a time, and its loose items. Flags alone decide
-/// which hotspots take a tap.
+/// A room: its hotspots `m1`, `m2`, …, of which one is open at a time, and its loose items. Flags alone
+/// decide which hotspots take a tap.
 class GatedSpotContainer : public Content {
 public:
     struct Config {

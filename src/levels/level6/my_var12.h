@@ -48,7 +48,7 @@ struct ChipSeat {
 /// Level 6's state record.
 struct MyVar12 : StateRecord {
     explicit MyVar12(Storage& storage) : StateRecord(storage, "hindlemoor", 8) {
-        for (int k = 0; ChipSeat& seat : seats) {
+        for (int k = 0; ChipSeat & seat : seats) {
             const std::string suffix = k == 0 ? "" : std::to_string(k);
             fields.number("ch" + suffix, seat.chip, {1, 9});
             fields.number("mh" + suffix, seat.turn, {1, ChipSeat::turns});

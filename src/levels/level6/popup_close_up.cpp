@@ -29,7 +29,8 @@ void PopupCloseUp::on_open() {
 void PopupCloseUp::efun1() {
     // Content that began a reveal as soon as it was shown opens the gate itself.
     bool revealing = false;
-    child("mc").forEach([&](Clip& clip) { revealing = revealing || (clip.playing() && !clip.symbol().loops); });
+    child("mc").forEach(
+        [&](Clip& clip) { revealing = revealing || (clip.playing() && !clip.symbol().loops); });
     if (!revealing) level().EnabledFunc();
     hookBackButton();
 }

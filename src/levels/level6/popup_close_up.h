@@ -4,8 +4,9 @@
 
 namespace sevenlock::level6 {
 
-/// A hotspot that is its own close-up. `ss` is its look in the room. On frame 2 `mc` grows out of it, to where
-/// the art lays it out, and shrinks back at a click on its button `cls`. Later frames are a run of its own.
+/// A hotspot that is its own close-up. `ss` is its look in the room. On frame 2 `mc` grows out of it, to
+/// where the art lays it out, and shrinks back at a click on its button `cls`. Later frames are a run of its
+/// own.
 class PopupCloseUp : public Content {
 public:
     using Content::Content;
@@ -13,8 +14,8 @@ public:
 private:
     void onFrame(int frame) override;
 
-    void on_open();   ///< Grows the content, or shows it at once if the last close-up never shrank.
-    void efun1();     ///< The content has grown.
+    void on_open();  ///< Grows the content, or shows it at once if the last close-up never shrank.
+    void efun1();    ///< The content has grown.
     void hookBackButton();
     void on_close();  ///< The back button was clicked.
     void efun2();     ///< The content has shrunk.

@@ -8,7 +8,8 @@ struct Direction {
     const char* leadingSensor;
 };
 
-constexpr std::array<Direction, 4> directions{{{{0, -2}, "s2"}, {{2, 0}, "s1"}, {{0, 2}, "s4"}, {{-2, 0}, "s3"}}};
+constexpr std::array<Direction, 4> directions{
+    {{{0, -2}, "s2"}, {{2, 0}, "s1"}, {{0, 2}, "s4"}, {{-2, 0}, "s3"}}};
 
 constexpr Glow held{.colour = 0x00FF00, .blur = 4, .strength = 3};
 

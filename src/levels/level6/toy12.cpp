@@ -37,7 +37,8 @@ Toy12::Toy12(const LevelContext& context, Vars& vars)
     : LineLevel(context, vars,
                 {.folder = "level6", .total = Item::count, .slots = 20, .views = {{Item::tablet, 2}}}) {
     library.bind<InventoryScroller>(
-        "strip", {.duration = 1800ms, .deselects = InventoryScroller::Deselects::always, .handCursor = false});
+        "strip",
+        {.duration = 1800ms, .deselects = InventoryScroller::Deselects::always, .handCursor = false});
     bindRoomMain(library);
     bindRoomF1(library);
     bindRoomF2(library);

@@ -25,10 +25,10 @@ private:
     void showCaption(int item) override;
     void btncloserfuns() override;
 
-    void eff(Clip& picture);      ///< The picked picture glows, throws stars and shrinks away.
-    void subtakeInv(int item);    ///< Puts an item at the head of the strip.
-    void Eventremov(int item);    ///< The strip settles on its first page.
-    void EventremovFun(int item); ///< The new item grows in its slot.
+    void eff(Clip& picture);       ///< The picked picture glows, throws stars and shrinks away.
+    void subtakeInv(int item);     ///< Puts an item at the head of the strip.
+    void Eventremov(int item);     ///< The strip settles on its first page.
+    void EventremovFun(int item);  ///< The new item grows in its slot.
 };
 
 /// The level around a clip of its own.

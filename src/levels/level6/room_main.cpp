@@ -76,8 +76,14 @@ void bindRoomMain(Library& library) {
     });
     bindDoor(library, "door1", &Vars::door_open1);
 
-    library.bind<Content>("plant_pot", {{1, accept(Item::seedling, &Vars::plant_hitted)}, {2, Cue{growSeedling}}});
-    library.bind<Content>("vine_growth", {{2, Cue{setFlag(&Vars::played)}}, {nextToLastFrame, Cue{refreshLook(1)}}});
+    library.bind<Content>("plant_pot", {
+        {1, accept(Item::seedling, &Vars::plant_hitted)},
+        {2, Cue{growSeedling}},
+    });
+    library.bind<Content>("vine_growth", {
+        {2, Cue{setFlag(&Vars::played)}},
+        {nextToLastFrame, Cue{refreshLook(1)}},
+    });
     library.bind<Content>("reed_growth", {{nextToLastFrame, Cue{refreshLook(2)}}});
     library.bind<ClueLoop>("vine", {30, &Vars::plant_seen1});
     library.bind<ClueLoop>("reed", {34, &Vars::plant_seen2});

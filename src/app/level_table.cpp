@@ -3,6 +3,7 @@
 #include "levels/level3/toy9.h"
 #include "levels/level5/toy11.h"
 #include "levels/level6/toy12.h"
+#include "levels/level7/toy14.h"
 
 namespace sevenlock {
 
@@ -12,6 +13,7 @@ LevelTable levelTable(Storage& storage, const Settings& settings) {
         {3, levelEntry<level3::Toy9>("level3/level", storage)},
         {5, levelEntry<level5::Toy11>("level5/level", storage)},
         {6, levelEntry<level6::Toy12>("level6/level", storage)},
+        {7, levelEntry<level7::Toy14>("level7/level", storage)},
     };
 }
 

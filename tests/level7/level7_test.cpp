@@ -1,0 +1,91 @@
+#include "support/lock_cases.h"
+
+namespace sevenlock {
+namespace {
+
+class Level7 : public testing::Test {
+protected:
+    Player player;
+    Guide guide{player, 7};
+};
+
+const SlotData wheelFitted{{"array", List{7}}, {"broom_hitted", true}, {"bro_hitted", true}};
+
+// clang-format off
+TEST(Level7Locks, OpenOnlyToTheirAnswerAfterTheirClue) {
+    checkLocks(7, {
+        {"puzzlesolved1", {{"but_hitted", true}}, {}, "in f9; tap dor.d1",
+         "drag dc.mc by 90 0",
+         "drag dc.mc by 240 0"},
+        {"puzzlesolved2", {}, {"puzzlesolved1"}, "in f1; tap dor.d1",
+         "tap dc.d4; tap dc.d1 x2; tap dc.d2 x5; tap dc.d3 x3",
+         "tap dc.d1 x2; tap dc.d2 x5; tap dc.d3 x3"},
+        {"puzzlesolved3", {}, {"puzzlesolved2"}, "in f7; tap dor.d1; tap dc.mc",
+         "tap dc.d1 x2; tap dc.d2 x4",
+         "tap dc.d1 x4; tap dc.d2 x2"},
+        // Presses count, however short the pull.
+        {"puzzlesolved4", wheelFitted, {"seen_1"}, "examine 7",
+         "tap panel.m2 x6; tap panel.m1",
+         "tap panel.m2 x4; drag panel.m2 by 0 90; tap panel.m1"},
+        {"puzzlesolved5", {}, {"heative_hitted"}, "in f7; tap dor.d3",
+         "tap dc.d1 x4; tap dc.d2 x2; tap dc.d3 x5",
+         "tap dc.d1 x4; tap dc.d2; tap dc.d3 x5"},
+        {"puzzlesolved6", {}, {"open21"}, "in f2; tap dor.d3; tap dc.mc",
+         "tap dc.d1 x5; tap dc.d2 x2; tap dc.d3 x4; tap dc.d4 x5",
+         "tap dc.d1 x5; tap dc.d2 x2; tap dc.d3 x4; tap dc.d4 x6"},
+        {"puzzlesolved7", {}, {"open24"}, "in f2; tap dor.d2; tap dc.mc",
+         "tap dc.d1 x8; tap dc.d2",
+         "tap dc.d1; tap dc.d2 x8"},
+        {"puzzlesolved8",
+         {{"array", List{28, 29}}, {"open23", true}, {"open24", true}, {"open27", true}, {"puzzlesolved7", true}},
+         {"seen_2"}, "examine 28",
+         "each 8 6 8: tap panel.n{}\n tap panel.calls",
+         "each 1 2: tap panel.n{}\n tap panel.canclebtn\n each 8 6 7: tap panel.n{}\n now tap panel.calls"},
+        {"fm2_hitted", {{"array", List{18, 19}}}, {"fm1_hitted"}, "in f3; tap dor.d3",
+         "use 18; tap 360 240; try tap dc.mc1",
+         "use 19; try tap dc.mc1"},
+    });
+}
+// clang-format on
+
+TEST_F(Level7, SavesEveryKey) {
+    guide.start();
+    EXPECT_EQ(player.level().snapshot().size(), 152U);
+}
+
+TEST_F(Level7, PhoneHasNoKeypadWithoutTheBooster) {
+    guide.startFrom({{"array", List{28}}, {"open23", true}, {"open24", true}});
+    guide.run("examine 28; tap 360 300");
+    EXPECT_TRUE(guide.holds("!open27 !?panel.n8"));
+}
+
+TEST_F(Level7, CutterRefusesTheCoinUntilTheBenchIsOpen) {
+    guide.startFrom({{"array", List{11, 17}}});
+    guide.run("examine 11; use 17; tap panel.mc");
+    EXPECT_TRUE(guide.holds("!van_hitted array~17"));
+}
+
+TEST_F(Level7, OpenCloseUpShieldsThePassages) {
+    guide.start();
+    guide.run("in f1; tap dor.d3; tap at dts.mc");
+    EXPECT_TRUE(guide.holds("label=f1 TopCount=3"));
+}
+
+TEST_F(Level7, BackingOutBetweenSolveAndRevealStillLowersTheBasket) {
+    guide.startFrom({{"puzzlesolved2", true}});
+    guide.run("in f7; tap dor.d1; tap dc.mc; tap dc.d1 x4; tap dc.d2; now tap dc.d2; now tap Down_btn; settle");
+    guide.run("in f8; in f7; tap gg.pt1");
+    EXPECT_TRUE(guide.holds("cutter_taken"));
+}
+
+TEST_F(Level7, StrongboxSurvivesAPressAndBeingClosedJustAfterItsSolve) {
+    SlotData save = wheelFitted;
+    save["seen_1"] = true;
+    guide.startFrom(save);
+    guide.run("examine 7; tap panel.m2 x5; now tap panel.m1; now wait 1500; now tap at panel.m2");
+    guide.run("now tap panel.close; settle; examine 7; tap panel.pt1");
+    EXPECT_TRUE(guide.holds("cute_taken"));
+}
+
+}  // namespace
+}  // namespace sevenlock

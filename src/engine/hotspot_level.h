@@ -21,7 +21,6 @@ struct HotspotRecord : StateRecord {
     SAVED_NUMBER(down_num, 0, {0, 1});  ///< 1 once the open close-up has grown.
     SAVED_TEXT(ZoomCount);              ///< Only saved.
     SAVED_KEYS(unused({"NCount", "cnt"}, 0));
-    SAVED_KEYS(unused({"EntClip"}, false));
 };
 
 /// Names one of a record's lists `MArr<N>`: the hotspots of one room that can still be opened.

@@ -73,7 +73,8 @@ TEST_F(Level7, OpenCloseUpShieldsThePassages) {
 
 TEST_F(Level7, BackingOutBetweenSolveAndRevealStillLowersTheBasket) {
     guide.startFrom({{"puzzlesolved2", true}});
-    guide.run("in f7; tap dor.d1; tap dc.mc; tap dc.d1 x4; tap dc.d2; now tap dc.d2; now tap Down_btn; settle");
+    guide.run(
+        "in f7; tap dor.d1; tap dc.mc; tap dc.d1 x4; tap dc.d2; now tap dc.d2; now tap Down_btn; settle");
     guide.run("in f8; in f7; tap gg.pt1");
     EXPECT_TRUE(guide.holds("cutter_taken"));
 }

@@ -73,6 +73,7 @@ struct MyVar8 : HotspotRecord {
 
     SAVED_NUMBER(total, Item::count, {Item::count, Item::count});
     SAVED_KEYS(unused({"s"}, 0));
+    SAVED_KEYS(unused({"EntClip"}, false));
     SAVED_KEYS(transient({"ZoomClip"}));
 };
 

@@ -77,6 +77,7 @@ struct MyVar9 : HotspotRecord {
     SAVED_LIST(InwArr, Item::count, {Item::leaflet, Item::tin, Item::casket, Item::blueprint, Item::egg});
     SAVED_KEYS(unused({"INVCount"}, 100));
     SAVED_KEYS(unused({"ShotClip"}, false));
+    SAVED_KEYS(unused({"EntClip"}, false));
     SAVED_KEYS(transient({"ZoomClip"}));
 };
 

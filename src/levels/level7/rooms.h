@@ -28,7 +28,8 @@ inline StateAnimation waitFor(Flag flag) {
 
 /// At the end of a reveal: closes the close-up, and plays a child of its room's container from frame 2.
 inline Action closeAndPlay(std::string name) {
-    return {closeCloseUp, [name = std::move(name)](Content& content) { containerOf(content).child(name).gotoAndPlay(2); }};
+    return {closeCloseUp,
+            [name = std::move(name)](Content& content) { containerOf(content).child(name).gotoAndPlay(2); }};
 }
 
 }  // namespace sevenlock::level7

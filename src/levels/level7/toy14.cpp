@@ -28,7 +28,8 @@ Toy14::Toy14(const LevelContext& context, Vars& vars)
     for (const char* room : {"main", "f1", "f2", "f3", "f7", "f8", "f9"}) {
         bindRoom(library, std::string("room_") + room, {.zoom = 1ms});
     }
-    for (const auto bind : {bindRoomMain, bindRoomF1, bindRoomF2, bindRoomF3, bindRoomF7, bindRoomF8, bindRoomF9, bindItemViews}) {
+    for (const auto bind : {bindRoomMain, bindRoomF1, bindRoomF2, bindRoomF3, bindRoomF7, bindRoomF8,
+                            bindRoomF9, bindItemViews}) {
         bind(library);
     }
 }

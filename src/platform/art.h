@@ -23,7 +23,7 @@ struct HitMask {
 };
 
 struct Picture {
-    std::string file;  ///< A WebP file, relative to the assets folder. Equal pictures share one.
+    std::string file;  ///< A WebP file in the picture pack. Equal pictures share one.
     int pixelWidth = 0;
     int pixelHeight = 0;
     bool opaque = false;  ///< No pixel lets anything through.

@@ -9,7 +9,7 @@
 namespace sevenlock {
 namespace {
 
-constexpr std::string_view signature = "Sevenlock timelines 2";
+constexpr std::string_view signature = "Sevenlock timelines 3";
 constexpr std::uint64_t largestSide = 1 << 14;
 constexpr std::uint64_t largestFrame = 1 << 20;
 constexpr int deepestNesting = 200;
@@ -139,6 +139,36 @@ void require(bool condition) {
     if (!condition) throw DamagedArt("its contents make no sense");
 }
 
+/// The lengths of a row's runs of cells, clear and solid by turns. The last one is left out.
+std::vector<int> runsOf(const HitMask& mask, int row) {
+    std::vector<int> runs;
+    for (int column = 0, start = 0; column < mask.columns; ++column) {
+        const bool inSolidRun = runs.size() % 2 == 1;
+        if (mask.at(column, row) != inSolidRun) runs.push_back(column - std::exchange(start, column));
+    }
+    return runs;
+}
+
+/// As bands of equal rows.
+void writeMask(Writer& out, const HitMask& mask) {
+    out.whole(mask.columns);
+    out.whole(mask.rows);
+    for (int row = 0; row < mask.rows;) {
+        const std::vector<int> runs = runsOf(mask, row);
+        const int first = row++;
+        while (row < mask.rows && runsOf(mask, row) == runs) ++row;
+        out.whole(row - first);
+        out.whole(runs.size());
+        for (const int run : runs) out.whole(run);
+    }
+}
+
+void setBits(std::vector<std::uint8_t>& bits, std::size_t from, std::size_t end) {
+    for (; from < end && from % 8 != 0; ++from) bits[from / 8] |= 1U << (from % 8);
+    for (; from < end && end % 8 != 0; --end) bits[(end - 1) / 8] |= 1U << ((end - 1) % 8);
+    std::fill(bits.data() + from / 8, bits.data() + end / 8, 0xff);
+}
+
 }  // namespace
 
 class Timelines::Reader {
@@ -173,6 +203,25 @@ public:
     std::string_view text() { return take(count()); }
     Rect rect() { return {number(), number(), number(), number()}; }
     std::optional<Rect> optionalRect() { return flag() ? std::optional(rect()) : std::nullopt; }
+    HitMask mask() {
+        HitMask mask{.columns = upTo(largestSide), .rows = upTo(largestSide)};
+        const std::size_t columns = mask.columns;
+        mask.bits.resize((columns * mask.rows + 7) / 8);
+        std::vector<std::size_t> edges;
+        for (int row = 0; row < mask.rows;) {
+            const int bandEnd = row + upTo(mask.rows - row);
+            edges.resize(count());
+            std::size_t column = 0;
+            for (std::size_t& edge : edges) edge = column += upTo(columns - column);
+            edges.push_back(columns);
+            for (; row < bandEnd; ++row) {
+                for (std::size_t edge = 1; edge < edges.size(); edge += 2) {
+                    setBits(mask.bits, row * columns + edges[edge - 1], row * columns + edges[edge]);
+                }
+            }
+        }
+        return mask;
+    }
     std::string_view rest() const { return rest_; }
 
 private:
@@ -192,36 +241,19 @@ std::string encodePicture(const Picture& picture) {
     out.whole(picture.opaque);
     out.rect(picture.area);
     out.rect(picture.solidArea);
-    out.whole(picture.mask.columns);
-    out.whole(picture.mask.rows);
-    // A mask is mostly long runs of equal bytes.
-    const auto& bits = picture.mask.bits;
-    for (auto run = bits.begin(); run != bits.end();) {
-        const auto end = std::find_if(run, bits.end(), [&](std::uint8_t byte) { return byte != *run; });
-        out.whole(end - run);
-        out.whole(*run);
-        run = end;
-    }
+    writeMask(out, picture.mask);
     return std::move(out.bytes);
 }
 
 Picture decodePicture(std::string_view bytes) {
     Timelines::Reader in(bytes);
-    Picture picture{.file = std::string(in.text()),
-                    .pixelWidth = in.upTo(largestSide),
-                    .pixelHeight = in.upTo(largestSide),
-                    .opaque = in.flag(),
-                    .area = in.rect(),
-                    .solidArea = in.rect(),
-                    .mask = {.columns = in.upTo(largestSide), .rows = in.upTo(largestSide)}};
-    auto& bits = picture.mask.bits;
-    const std::size_t size = (static_cast<std::size_t>(picture.mask.columns) * picture.mask.rows + 7) / 8;
-    bits.reserve(size);
-    while (bits.size() < size) {
-        const auto length = in.upTo<std::size_t>(size - bits.size());
-        bits.insert(bits.end(), length, in.upTo<std::uint8_t>(0xff));
-    }
-    return picture;
+    return {.file = std::string(in.text()),
+            .pixelWidth = in.upTo(largestSide),
+            .pixelHeight = in.upTo(largestSide),
+            .opaque = in.flag(),
+            .area = in.rect(),
+            .solidArea = in.rect(),
+            .mask = in.mask()};
 }
 
 std::string encodeTimelines(const std::vector<const Symbol*>& symbols, const FullNameOf& fullNameOf) {

@@ -3,7 +3,7 @@
 // How baked art lies on disk. `bake` writes it and BakedArt reads it, both through this file.
 //
 //   timelines/<folder>.bin   the folder's symbols, and the areas and hit masks of their pictures
-//   pictures/<hash>.webp
+//   pictures.pack            every picture, as pictures/<hash>.webp (see picture_pack.h)
 
 #include <functional>
 #include <map>

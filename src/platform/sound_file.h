@@ -5,6 +5,8 @@
 
 namespace sevenlock {
 
+inline constexpr const char* soundExtension = ".ogg";
+
 /// Where a sound lies among the assets. A capital becomes an underscore and the small letter, since some
 /// disks cannot tell "Button" from "button".
 inline std::string soundFile(std::string_view name) {
@@ -14,7 +16,7 @@ inline std::string soundFile(std::string_view name) {
         if (capital) file += '_';
         file += capital ? static_cast<char>(letter - 'A' + 'a') : letter;
     }
-    return file + ".wav";
+    return file + soundExtension;
 }
 
 }  // namespace sevenlock

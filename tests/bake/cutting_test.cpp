@@ -1,6 +1,7 @@
 #include "bake/art_fixture.h"
 #include "bake/bitmap.h"
 #include "bake/scope.h"
+#include "platform/picture_pack.h"
 
 namespace sevenlock::bake {
 namespace {
@@ -11,7 +12,7 @@ class Cut : public ArtFixture {
 protected:
     /// Which of red, green and blue is strong in the middle of a picture, such as 0xff0000.
     std::uint32_t colourOf(const Placement& placement) const {
-        const Bitmap bitmap = decodeWebp(readFile(folders.out / placement.picture->file).value());
+        const Bitmap bitmap = decodeWebp(PicturePack(folders.out).read(placement.picture->file));
         return ((bitmap.pixels[bitmap.indexOf(bitmap.width / 2, bitmap.height / 2)] & 0x808080) >> 7) * 0xff;
     }
 };

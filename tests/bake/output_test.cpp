@@ -1,8 +1,11 @@
+#include <random>
 #include <sstream>
 
 #include "bake/art_fixture.h"
 #include "bake/bitmap.h"
 #include "bake/sheet.h"
+#include "platform/art_format.h"
+#include "platform/picture_pack.h"
 
 namespace sevenlock::bake {
 namespace {
@@ -12,7 +15,7 @@ using testing::HasSubstr;
 using Output = ArtFixture;
 
 TEST_F(Output, OnlyWhatChangedIsRenderedAgain) {
-    const auto pictures = [&] { return std::distance(fs::directory_iterator(folders.out / "pictures"), {}); };
+    const auto pictures = [&] { return PicturePack(folders.out).names().size(); };
     const auto drawPalette = [&](const std::string& colour) {
         draw("kit/parts.defs", "<defs><linearGradient id='paint'><stop stop-color='" + colour + "'/>" +
                                    "</linearGradient><circle id='peg' data-name='p{k}' r='4'/></defs>");
@@ -26,6 +29,7 @@ TEST_F(Output, OnlyWhatChangedIsRenderedAgain) {
 
     draw("two/floor", "<rect width='6' height='6'/>");
     EXPECT_EQ(bakeArt(folders, {"one"}), 0);
+    EXPECT_EQ(pictures(), 3);
     EXPECT_EQ(bakeArt(folders), 1);
     drawPalette("blue");
     EXPECT_EQ(bakeArt(folders), 1);
@@ -59,6 +63,35 @@ TEST_F(Output, MissingOrDamagedAssetsAreRefused) {
     writeFile(file, whole);
     fs::remove(folders.out / "timelines/kit.bin");
     EXPECT_THAT(failureOf(load), HasSubstr("missing symbol kit/star"));
+}
+
+TEST_F(Output, APicturePackThatIsCutShortIsRefusedAndBakedAgain) {
+    draw("one/room", "<circle r='4'/>");
+    bakeArt(folders);
+    const fs::path file = folders.out / picturePackFile;
+    const std::string whole = readFile(file).value();
+    const auto load = [&] { PicturePack(folders.out).read("other"); };
+    EXPECT_THAT(failureOf(load), HasSubstr("cannot read the picture other"));
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        writeFile(file, whole.substr(0, size));
+        ASSERT_THAT(failureOf(load), HasSubstr("damaged: " + file.string())) << "at byte " << size;
+    }
+    bakeArt(folders);
+    EXPECT_EQ(readFile(file), whole);
+}
+
+TEST(ArtFormat, AHitMaskComesBackCellForCell) {
+    std::mt19937 random(1);
+    for (int columns = 1; columns < 40; ++columns) {
+        HitMask mask{.columns = columns, .rows = 16};
+        bool solid = false;
+        mask.bits.resize(2UL * columns);
+        for (int cell = 0; cell < 16 * columns; ++cell) {
+            if (random() % 20 == 0) solid = !solid;
+            if (solid) mask.bits[cell / 8] |= 1U << (cell % 8);
+        }
+        EXPECT_EQ(decodePicture(encodePicture({.mask = mask})).mask.bits, mask.bits) << columns;
+    }
 }
 
 TEST_F(Output, ASheetShowsTheStagedFrameWhateverIsWrongWithOtherFiles) {

@@ -16,11 +16,12 @@ struct RendererTest : testing::Test {
     ScratchFolder assets;
     std::deque<Picture> pictures;
     SoftwareCanvas canvas{800, 480};
+    ReadPicture read = [this](const std::string& file) { return assets.read(file); };
     std::optional<Renderer> renderer;
 
     RendererTest() {
         std::filesystem::create_directory_symlink(FONT_FOLDER, assets / "fonts");
-        renderer.emplace(canvas, assets.path());
+        renderer.emplace(canvas, assets.path(), read);
     }
 
     /// 40 pixels square, in columns of the two colours.
@@ -97,7 +98,7 @@ TEST_F(RendererTest, RedrawingOnlyTheChangesGivesTheSamePicture) {
         EXPECT_TRUE(renderer->draw(drawing));
         EXPECT_FALSE(renderer->draw(drawing));
         SoftwareCanvas fresh(800, 480);
-        Renderer(fresh, assets.path()).draw(drawing);
+        Renderer(fresh, assets.path(), read).draw(drawing);
         EXPECT_TRUE(std::equal(fresh.image().row(0), fresh.image().row(480), canvas.image().row(0)));
     }
 }
@@ -126,12 +127,12 @@ TEST_F(RendererTest, ADamagedPictureIsNamedButOnlyOnceItCanBeSeen) {
     renderer->expect({damaged.picture});
     renderer->draw({damaged, {.picture = picture(stageArea, blue, blue)}});
     renderer->draw({{.picture = damaged.picture, .matrix = Matrix::translation({1000, 0})}});
-    EXPECT_THAT([&] { renderer->draw({damaged}); }, testing::ThrowsMessage<std::runtime_error>(
-                                                        testing::HasSubstr(assets / damaged.picture->file)));
+    EXPECT_THAT([&] { renderer->draw({damaged}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(damaged.picture->file)));
 }
 
 TEST_F(RendererTest, TheCacheDropsWhatWasUsedLongestAgoButNothingOfTheCurrentFrame) {
-    PictureCache cache(assets.path(), 2 * Image(40, 40).bytes());
+    PictureCache cache(read, 2 * Image(40, 40).bytes());
     const auto show = [&](const std::vector<const Picture*>& frame) {
         cache.need(frame);
         std::vector<std::weak_ptr<const Image>> images;

@@ -76,16 +76,16 @@ TEST(Sound, OnlyWhatChangedIsRenderedAgain) {
         std::ofstream(folder / file) << "voice a\na C4";
     }
     bakeSounds(folder, out);
-    const auto longAgo = fs::last_write_time(out / "kept.wav") - std::chrono::hours(1);
-    fs::last_write_time(out / "kept.wav", longAgo);
-    const auto shortSize = fs::file_size(out / "changed.wav");
+    const auto longAgo = fs::last_write_time(out / "kept.ogg") - std::chrono::hours(1);
+    fs::last_write_time(out / "kept.ogg", longAgo);
+    const auto shortSize = fs::file_size(out / "changed.ogg");
 
     std::ofstream(folder / "changed.score") << "voice a\na C4 D4";
     fs::remove(folder / "gone.score");
     bakeSounds(folder, out);
-    EXPECT_TRUE(fs::last_write_time(out / "kept.wav") == longAgo);
-    EXPECT_GT(fs::file_size(out / "changed.wav"), shortSize);
-    EXPECT_FALSE(fs::exists(out / "gone.wav"));
+    EXPECT_TRUE(fs::last_write_time(out / "kept.ogg") == longAgo);
+    EXPECT_GT(fs::file_size(out / "changed.ogg"), shortSize);
+    EXPECT_FALSE(fs::exists(out / "gone.ogg"));
     fs::remove_all(folder);
 }
 

@@ -11,9 +11,9 @@
 namespace sevenlock::bake {
 namespace {
 
-constexpr float quality = 85;
-/// From 0 to 6. Higher ones take several times as long to save a tenth of the size.
-constexpr int effort = 2;
+constexpr float quality = 82;
+/// From 0 to 6. This one saves a tenth of the size that 2 gives; higher ones save next to nothing more.
+constexpr int effort = 4;
 /// In pixels: as far as linear filtering and WebP's half-size colour planes reach.
 constexpr int bleedDistance = 4;
 constexpr std::uint32_t colourBits = 0xffffff;

@@ -16,7 +16,7 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 
 void writeFile(const std::filesystem::path& file, std::string_view bytes) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const std::string draft = file.string() + "." + std::to_string(std::random_device()()) + ".draft";
+    const std::string draft = file.string() + "." + std::to_string(std::random_device()()) + draftExtension;
     std::ofstream out(draft, std::ios::binary);
     out << bytes;
     out.close();

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Change this whenever the same markup should give another result.
-constexpr const char* bakerVersion = "1";
+constexpr const char* bakerVersion = "2";
 
 struct Job {
     Piece* piece = nullptr;

@@ -29,17 +29,18 @@ const SharedImage& Image::halved() const {
     return halved_ = std::make_shared<const Image>(std::move(half));
 }
 
-Image loadImage(const std::string& path) {
+Image decodeImage(const std::string& bytes, const std::string& name) {
     // The decoder would start itself on first use, but not safely from two threads at once.
     static std::once_flag started;
     std::call_once(started, [] { IMG_Init(IMG_INIT_WEBP); });
 
-    const OwnedSurface file(IMG_Load(path.c_str()));
-    if (!file) throw sdlError("cannot read the picture " + path);
+    const OwnedSurface file(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (!file) throw sdlError("cannot read the picture " + name);
     Image image(file->w, file->h);
     if (SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch,
                           SDL_PIXELFORMAT_ARGB8888, image.row(0), file->w * 4) < 0) {
-        throw sdlError("cannot use the picture " + path);
+        throw sdlError("cannot use the picture " + name);
     }
     if (file->format->Amask != 0) {
         for (Pixel& pixel : std::span(image.row(0), image.row(image.height()))) {

@@ -52,8 +52,8 @@ private:
 
 using SharedImage = std::shared_ptr<const Image>;
 
-/// Safe on any thread. Throws if the file is missing or damaged.
-Image loadImage(const std::string& path);
+/// Safe on any thread. Throws if the bytes are damaged, and names them by `name`.
+Image decodeImage(const std::string& bytes, const std::string& name);
 /// Ignores the alpha. Throws on failure.
 void savePng(const Image& image, const std::string& path);
 

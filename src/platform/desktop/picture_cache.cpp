@@ -23,8 +23,7 @@ std::size_t PictureCache::Job::bytes() const {
     return sizeof(Pixel) * width * height;
 }
 
-PictureCache::PictureCache(std::string assets, std::size_t budget)
-    : assets_(std::move(assets)), images_(budget) {
+PictureCache::PictureCache(ReadPicture read, std::size_t budget) : read_(std::move(read)), images_(budget) {
 #ifdef __GLIBC__
     // Or the allocator keeps the memory of dropped pictures, in a heap for each thread.
     mallopt(M_MMAP_THRESHOLD, megabyte / 4);
@@ -81,13 +80,12 @@ SharedImage PictureCache::get(const Picture& picture) {
 
 /// Lets go of the lock while it works.
 SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& lock) {
-    const std::string path = assets_ + "/" + job.file;
     SharedImage image;
     std::exception_ptr failure;
     decoding_.insert(job.file);
     lock.unlock();
     try {
-        image = std::make_shared<const Image>(loadImage(path));
+        image = std::make_shared<const Image>(decodeImage(read_(job.file), job.file));
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
@@ -97,7 +95,7 @@ SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& l
 
     if (failure) std::rethrow_exception(failure);
     if (image->width() != job.width || image->height() != job.height) {
-        throw std::runtime_error("the picture " + path + " has the wrong size");
+        throw std::runtime_error("the picture " + job.file + " has the wrong size");
     }
     return images_.insert(job.file, image, image->bytes());
 }

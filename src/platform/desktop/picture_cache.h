@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -14,11 +15,14 @@
 
 namespace sevenlock {
 
+/// The bytes of a picture's file. It is called on any thread, and throws if there are none.
+using ReadPicture = std::function<std::string(const std::string& file)>;
+
 /// Decoded pictures within a memory budget. A full screen takes two frames' time to decode, so threads of its
 /// own decode what will probably be needed before it is.
 class PictureCache {
 public:
-    PictureCache(std::string assets, std::size_t budget);
+    PictureCache(ReadPicture read, std::size_t budget);
 
     /// Names the pictures of the frame about to be drawn, so that the missing ones decode side by side.
     /// True if `get` will not have to wait long for any.
@@ -42,7 +46,7 @@ private:
     SharedImage decode(const Job& job, std::unique_lock<std::mutex>& lock);
     void work(const std::stop_token& stop);
 
-    std::string assets_;
+    ReadPicture read_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     LruCache<std::string, SharedImage> images_;

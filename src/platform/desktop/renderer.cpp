@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/desktop/lookahead.h"
+#include "platform/picture_pack.h"
 
 namespace sevenlock {
 namespace {
@@ -59,7 +60,14 @@ double alphaOf(const Stroke& stroke) {
 }  // namespace
 
 Renderer::Renderer(Canvas& canvas, const std::string& assets)
-    : canvas_(canvas), pictures_(assets, pictureBudget), typesetter_(assets + "/fonts/Lato-Bold.ttf") {}
+    : Renderer(canvas, assets, [pack = std::make_shared<PicturePack>(assets)](const std::string& file) {
+          return pack->read(file);
+      }) {}
+
+Renderer::Renderer(Canvas& canvas, const std::string& assets, ReadPicture read)
+    : canvas_(canvas),
+      pictures_(std::move(read), pictureBudget),
+      typesetter_(assets + "/fonts/Lato-Bold.ttf") {}
 
 Renderer::Outcome Renderer::render(const Drawing& drawing, bool waits) {
     glows_.beginFrame();

@@ -16,6 +16,8 @@ namespace sevenlock {
 class Renderer {
 public:
     Renderer(Canvas& canvas, const std::string& assets);
+    /// With other pictures than those of the assets.
+    Renderer(Canvas& canvas, const std::string& assets, ReadPicture read);
 
     enum class Outcome : std::uint8_t { unchanged, drawn, heldBack };
 

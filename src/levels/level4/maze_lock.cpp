@@ -1,0 +1,67 @@
+#include "levels/level4/maze_lock.h"
+
+namespace sevenlock::level4 {
+namespace {
+
+constexpr int emptyCell = 5;
+constexpr Glow lit{.colour = 0xFFFFFF, .blur = 7, .strength = 2};
+/// For each direction. The pieces are drawn heading down.
+constexpr std::array headings{90.0, 180.0, -90.0, 0.0};
+
+/// A piece's cell turns and slides onto its neighbour, then goes home empty and leaves the piece there.
+void walk(Content& content, const Maze::Move& move, double heading, const Callback& arrived) {
+    Clip& from = content.child("m", move.from);
+    Clip& to = content.child("m", move.to);
+    const auto handOver = [&from, &to, home = from.position(), look = move.look, heading, arrived] {
+        from.moveTo(home);
+        from.gotoAndStop(emptyCell);
+        from.setGlow(std::nullopt);
+        to.setRotation(heading);
+        to.gotoAndStop(look);
+        to.setGlow(lit);
+        arrived();
+    };
+    const double shortWay = from.rotation() + normalAngle(heading - from.rotation());
+    content.tween(from, 300ms, {.rotation = shortWay}, [&content, &from, &to, handOver] {
+        content.tween(from, 400ms, {.x = to.x(), .y = to.y()}, handOver);
+    });
+}
+
+}  // namespace
+
+void MazeLock::arm(Content& content) {
+    for (Clip* cell : content.series("m")) cell->gotoAndStop(emptyCell);
+    for (const Maze::Piece& piece : maze.pieces()) content.child("m", piece.cell).gotoAndStop(piece.look);
+    for (Clip* button : content.series("r")) {
+        const auto direction = static_cast<Maze::Direction>(button->number() - 1);
+        content.onClick(*button, [this, &content, direction] { clk_fun1(content, direction); });
+    }
+    content.child("skp").setVisible(needs.holds(content.level()));
+    content.onClick(content.child("skp"), [this, &content] { solve(content); });
+}
+
+void MazeLock::clk_fun1(Content& content, Maze::Direction direction) {
+    for (const Maze::Piece& piece : maze.pieces()) content.child("m", piece.cell).setGlow(lit);
+    const std::vector<Maze::Move> moves = maze.push(direction);
+    if (moves.empty()) return;
+
+    content.level().DisabledFunc();
+    const auto arrived = [this, &content, walking = std::make_shared<std::size_t>(moves.size())] {
+        if (--*walking == 0) checkFun(content);
+    };
+    for (const Maze::Move& move : moves)
+        walk(content, move, headings.at(static_cast<std::size_t>(direction)), arrived);
+}
+
+void MazeLock::checkFun(Content& content) const {
+    content.level().EnabledFunc();
+    if (maze.solved() && needs.holds(content.level())) solve(content);
+}
+
+void MazeLock::solve(Content& content) const {
+    content.level().set(solved);
+    onSolve(content);
+    content.advance();
+}
+
+}  // namespace sevenlock::level4

@@ -1,0 +1,34 @@
+#include "levels/level4/stations.h"
+
+namespace sevenlock::level4 {
+namespace {
+
+class StationMirror : public Content {
+public:
+    explicit StationMirror(Config steps) : Content(std::move(steps)) { setInputEnabled(false); }
+};
+
+}  // namespace
+
+void bindTowerRoom(Library& library, const std::string& room, bool endFunOpensGate) {
+    bindRoom(library, room, {.shrunk = {.scale = 0, .alpha = 0.2}, .endFunOpensGate = endFunOpensGate});
+}
+
+void bindStation(Library& library, const std::string& name, const Content::Config& steps) {
+    library.bind<Content>(name, steps);
+    library.bind<StationMirror>(name + "_mirror", steps);
+}
+
+void rewind(Content& content) {
+    content.gotoAndStop(1);
+}
+
+Action leaveFor(std::string room) {
+    return [room = std::move(room)](Content& content) { content.level().goToRoom(room); };
+}
+
+Action playSibling(std::string name) {
+    return [name = std::move(name)](Content& content) { content.parent()->child(name).gotoAndPlay(2); };
+}
+
+}  // namespace sevenlock::level4

@@ -1,0 +1,96 @@
+#include "support/lock_cases.h"
+
+namespace sevenlock {
+namespace {
+
+class Level4 : public testing::Test {
+protected:
+    Player player;
+    Guide guide{player, 4};
+};
+
+/// Turns four dials from 1 to these numbers.
+std::string dials(std::initializer_list<int> numbers) {
+    std::string taps = "settle";
+    for (int dial = 1; const int number : numbers) {
+        for (int at = 1; at < number; ++at) taps += "; tap dc.d" + std::to_string(dial);
+        ++dial;
+    }
+    return taps;
+}
+
+// clang-format off
+TEST(Level4Locks, OpenOnlyToTheirAnswerAfterTheirClue) {
+    checkLocks(4, {
+        {"puzzlesolved1", {}, {"open8"}, "tap dor.d11", dials({8, 12, 3, 9}), dials({7, 12, 3, 9})},
+        // Thirteen would come round to 4 on a dial that wrapped.
+        {"puzzlesolved2", {}, {"open15", "open16"}, "tap dor.d2", dials({13, 9, 2, 7}), dials({4, 9, 2, 7})},
+        {"puzzlesolved3", {}, {"tool_hitted"}, "in f1; tap dor.d1", dials({2, 5, 9, 3}), dials({3, 9, 5, 2})},
+        {"puzzlesolved4", {}, {"gan1_hitted", "gan2_hitted", "gan3_hitted", "gan4_hitted"}, "in f2; tap dor.d1",
+         dials({2, 6, 2, 4}), dials({2, 6, 1, 4})},
+        {"puzzlesolved5", {}, {"bowl_hitted", "lence_hitted"}, "tap dor.d8", dials({3, 1, 2, 3}), dials({3, 1, 2, 4})},
+        {"puzzlesolved6", {}, {"open12"}, "in f2; tap dor.d3; each 6 3 2 1 4 5 6 3 2 1 4 5: tap dc.m{}",
+         "tap dc.m2", "tap dc.m6"},
+        {"puzzlesolved7", {}, {"rol_hitted"}, "in f2; tap dor.d4", dials({9, 3, 6, 7}), dials({9, 3, 5, 7})},
+        // The maze by its shortest way; the last push is the answer.
+        {"puzzlesolved8", {}, {"puzzlesolved9"},
+         "in f2; tap dor.d2; each 2 1 2 3 3 3 3 4 4 3 4 3 2 3 2 1 2 3 2 1 1 2 2 1 1 2 2 1 4 1 4 4 4 1 1 1 4 4 "
+         "3 2 2 2 3 2 2 3 3 3 3 4 4 3 4 3 3: tap dc.r{}",
+         "tap dc.r1", "tap dc.r3"},
+        {"puzzlesolved8", {}, {"puzzlesolved9"}, "in f2; tap dor.d2", "tap dc.r2", "try tap dc.skp"},
+        // The last pattern does not mind cell 13, but does mind cell 2.
+        {"puzzlesolved9", {{"lastFrame", 9}}, {"pen_hitted"}, "tap dor.d1; each 1 3 7 11 13 2 6 7 8 12: tap dc.d{}",
+         "each 2 4 5 7 9 10: tap dc.d{}", "each 13 4 5 7 9 10: tap dc.d{}"},
+        // One tap only lifts a glass.
+        {"puzzlesolved10", {}, {"open6"}, "tap dor.d3; each 1 3 3 4: tap dc.m{} x2",
+         "each 2 3: tap dc.m{}", "each 2 3: tap dc.m{} x2"},
+        {"open9", {{"lastFrame", 8}, {"gear_hitted", true}}, {"key3_hitted", "open11", "pend_hitted"}, "tap dor.d2",
+         "tap at dc", "now try tap mc1"},
+        {"tool_hitted", {{"array", List{3}}}, {"bal2_hitted"}, "in f2", "tap boiler.mc1", "use 3; tap boiler.mc1"},
+        {"gear_hitted", {{"lastFrame", 8}, {"array", List{10}}}, {"key3_hitted"}, "tap dor.d2",
+         "tap dc.mc1", "use 10; tap dc.mc1"},
+    });
+}
+// clang-format on
+
+TEST_F(Level4, SavesEveryKey) {
+    guide.start();
+    EXPECT_EQ(player.level().snapshot().size(), 116U);
+}
+
+TEST_F(Level4, DoorsAreShieldedUntilACloseUpHasShrunkAway) {
+    guide.start();
+    guide.run("tap dor.d4; tap at r2; now tap Down_btn; now wait 250; now tap at r3; settle");
+    EXPECT_TRUE(guide.holds("label=main !HitClip ?dor.d4"));
+}
+
+TEST_F(Level4, BackingOutOfTheLastSwapLeavesTheGateOpen) {
+    guide.startFrom({{"open6", true}});
+    guide.run("tap dor.d3; each 1 3 3 4 2: tap dc.m{} x2");
+    guide.run("tap dc.m3; now tap dc.m3; now wait 400; now tap Down_btn; settle; wait 2000");
+    EXPECT_TRUE(guide.holds("?dor.d3"));
+}
+
+TEST_F(Level4, BothControlsOfTheStairsLeadToALiveCellar) {
+    guide.startFrom({{"key_hitted", true}, {"key3_taken", true}, {"MArr1", List{std::string()}}});
+    for (const std::string control : {"mc", "mn"}) {
+        guide.run("in main; tap " + control + "; wait 500");
+        EXPECT_TRUE(guide.holds("label=f7 ?dor.d1")) << control;
+    }
+}
+
+TEST_F(Level4, SavedWhileTheWinchTurnsContinuesIntoTheEscape) {
+    guide.start();
+    guide.playUntil("open9");
+    player.run("background \n kill \n continue 4 \n wait 8000");
+    EXPECT_TRUE(guide.holds("label=finalpages"));
+}
+
+TEST_F(Level4, SolvedLocksRetireTheirClues) {
+    guide.start();
+    guide.playThrough("take the gear");
+    EXPECT_TRUE(guide.holds("!MArr1 !MArr2 !MArr3 !MArr6 !MArr4~3 !array~7 !array~9 !array~11"));
+}
+
+}  // namespace
+}  // namespace sevenlock

@@ -89,7 +89,7 @@ TEST_F(Level4, SavedWhileTheWinchTurnsContinuesIntoTheEscape) {
 TEST_F(Level4, SolvedLocksRetireTheirClues) {
     guide.start();
     guide.playThrough("take the gear");
-    EXPECT_TRUE(guide.holds("!MArr1 !MArr2 !MArr3 !MArr6 !MArr4~3 !array~7 !array~9 !array~11"));
+    EXPECT_TRUE(guide.holds("!MArr6~1 !MArr6~2 !MArr6~3 !MArr4~3 !array~7 !array~9 !array~11"));
 }
 
 }  // namespace

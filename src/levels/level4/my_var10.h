@@ -71,7 +71,8 @@ struct MyVar10 : HotspotRecord {
     // Only saved.
     SAVED_LIST(MArr5, 3, {1, 2, 3});
     SAVED_LIST(MArr7, 1, {1});
-    SAVED_KEYS(unused({"bowl_taken", "round_taken", "open14", "steel_hitted", "ball_hitted"}, false));
+    SAVED_KEYS(unused({"bowl_taken", "round_taken", "open14", "steel_hitted", "ball_hitted", "EntClip"},
+                      false));
 };
 
 using Vars = MyVar10;

@@ -32,7 +32,7 @@ void bindRoomF3(Library& library) {
                     {"w3", &Vars::gan3_hitted}, {"w4", &Vars::gan4_hitted}},
     });
 
-    library.bind<FinaleClip>("finale", {.trigger = &Vars::open9, .begun = &Vars::open13});
+    library.bind<FinaleClip>("finale", {.trigger = &Vars::open9, .begun = &Vars::open13, .hiddenArrow = "Right_btn"});
 }
 // clang-format on
 

@@ -45,10 +45,12 @@ void bindRoomF7(Library& library) {
     });
 
     bindStation(library, "winch", {{1, UseTarget{Item::gear, &Vars::gear_hitted, "mc1", &Vars::key3_hitted}}});
-    library.bind<RoomMirror>("winch_signals", {
+    const RoomMirror::Config signals{
         .details = {{"bars", unless(&Vars::key3_hitted)}, {"lamp1", &Vars::key3_hitted},
                     {"lamp2", &Vars::open11}, {"lamp3", &Vars::pend_hitted}},
-    });
+    };
+    library.bind<RoomMirror>("winch_signals", signals);
+    library.bind<RoomMirror>("winch_signals_mirror", signals);
     library.bind<Content>("exit_switch", {
         {1, OnlyIf<CoverClip>{{&Vars::key3_hitted, &Vars::open11, &Vars::pend_hitted},
                               {&Vars::open9, "mc1", {stopCountdown, retireCloseUp}}}},

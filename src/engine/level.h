@@ -101,7 +101,7 @@ public:
     /// The same for any item: a part of a stacked one is counted, and only the first is a pick-up.
     void take(Clip& picture, int item);
     /// Uses up the selected item, or one part of it if it is stacked.
-    void spend(int item);
+    virtual void spend(int item);
     /// Null if the item is a single one.
     const StackedItem* stackOf(int item) const;
     /// Uses up the item pressed last. Removes nothing if that is not held.

@@ -33,7 +33,7 @@ void bindRoomF1(Library& library) {
 
     // The oven is frozen shut until the gas is on.
     library.bind<Content>("range", {
-        {1, waitFor(&Vars::wd_hitted)},
+        {1, WaitFor{&Vars::wd_hitted}},
         {2, CoverClip{&Vars::open10}},
         {"end", PickupSpot{Item::strongbox, &Vars::fff_taken, hideAtOnce}},
     });

@@ -30,7 +30,7 @@ void bindRoomF2(Library& library) {
         {nextToLastFrame, Cue{closeCloseUp}},
     });
     library.bind<Content>("booster_mirror", {
-        {1, waitFor(&Vars::puzzlesolved7)},
+        {1, WaitFor{&Vars::puzzlesolved7}},
         {"end", PickupSpot{Item::redKey, &Vars::dass_taken}},
     });
 

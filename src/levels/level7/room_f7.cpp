@@ -42,7 +42,7 @@ void bindRoomF7(Library& library) {
         {nextToLastFrame, Cue{closeCloseUp}},
     });
     library.bind<Content>("fusebox_mirror", {
-        {1, waitFor(&Vars::puzzlesolved5)},
+        {1, WaitFor{&Vars::puzzlesolved5}},
         {"end", PickupSpot{Item::bulb, &Vars::pina_taken}},
     });
 }

@@ -33,7 +33,7 @@ void bindRoomF9(Library& library) {
         {nextToLastFrame, Cue{{coinAlpha(1), closeCloseUp}}},
     });
     library.bind<Content>("bench_mirror", {
-        {1, waitFor(&Vars::coin_hitted)},
+        {1, WaitFor{&Vars::coin_hitted}},
         {"end", PickupSpot{Item::yellowRope, &Vars::roap_taken}},
         {"end", PickupSpot{.item = Item::redRope, .taken = &Vars::roap2_taken, .picture = "pt2"}},
     });
@@ -50,7 +50,7 @@ void bindRoomF9(Library& library) {
         {nextToLastFrame, Cue{closeCloseUp}},
     });
     library.bind<Content>("parcel_mirror", {
-        {1, waitFor(&Vars::tan_hitted)},
+        {1, WaitFor{&Vars::tan_hitted}},
         {"end", PickupSpot{Item::magnet, &Vars::miss_taken}},
     });
 }

@@ -21,11 +21,6 @@ inline Content::Config looseItem(int item, Flag taken) {
     return {{1, PickupSpot{item, taken, hideAtOnce}}};
 }
 
-/// A step that only waits: the clip shows its next rest once something elsewhere has set the flag.
-inline StateAnimation waitFor(Flag flag) {
-    return {.played = flag};
-}
-
 /// At the end of a reveal: closes the close-up, and plays a child of its room's container from frame 2.
 inline Action closeAndPlay(std::string name) {
     return {closeCloseUp,

@@ -41,6 +41,14 @@ struct UseTarget {
     void arm(Content& content) const;
 };
 
+/// Only waits: the clip is shown on its next rest once something elsewhere has set the flag.
+struct WaitFor {
+    Flag flag;
+
+    bool done(const Level& level) const { return level.isSet(flag); }
+    void arm(Content& /*content*/) const {}
+};
+
 /// Notes that a clue has been shown. Its lock refuses the answer until then.
 struct ClueMarker {
     Flag seen;

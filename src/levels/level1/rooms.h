@@ -1,0 +1,25 @@
+#pragma once
+
+#include "levels/level1/steps.h"
+#include "levels/level1/toy1.h"
+#include "levels/patterns/actions.h"
+#include "levels/patterns/room_mirror.h"
+
+namespace sevenlock::level1 {
+
+void bindRoomMain(Library& library);
+void bindRoomF1(Library& library);
+void bindRoomF2(Library& library);
+void bindItemViews(Library& library);
+
+/// The reward on a clip's last frame.
+inline Step reward(std::string picture, int item, Flag taken, Action onTake = {}) {
+    return {lastFrameOfClip, PickupSpot{item, taken, std::move(onTake), std::move(picture)}};
+}
+
+/// Something in a room with a gem under it.
+inline Content::Config hidingAGem(Flag moved, Flag taken) {
+    return {{1, CoverClip{moved, "w1"}}, reward("pt", Item::blue, taken)};
+}
+
+}  // namespace sevenlock::level1

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/level.h"
+
+namespace sevenlock::level1 {
+
+/// The dark wardrobe. The phone, put on its cradle `w2`, becomes a light `mask_mc` that follows the pointer and
+/// uncovers `bg`. A press on the `dolls` hidden there leaves a photograph of two clues.
+class Scanner : public LevelClip {
+    void onFrame(int frame) override;
+
+    void w2_fun1();   ///< The cradle was clicked.
+    void add_list();  ///< The light is on, and waits to be picked up.
+    void on_phone();  ///< It was.
+    void onDown();    ///< The dolls were pressed.
+    void shows();     ///< Shows the photograph.
+
+    Clip& light() const { return child("mask_mc"); }
+    Clip& dolls() const { return child("bg").child("dolls"); }
+};
+
+}  // namespace sevenlock::level1

@@ -1,0 +1,211 @@
+#include "levels/level1/toy1.h"
+
+#include <algorithm>
+
+#include "engine/strip_controls.h"
+#include "levels/level1/clue_book.h"
+#include "levels/level1/rooms.h"
+#include "levels/patterns/finale_clip.h"
+
+namespace sevenlock::level1 {
+namespace {
+
+constexpr std::string_view exitScene = "f12";
+
+struct CloseUp {
+    int hotspot;  ///< `m<hotspot>` of its room opens it.
+    std::string_view room;
+    std::string_view label;
+    Condition retired;
+};
+
+// clang-format off
+const std::array<CloseUp, 12> closeUps{{
+    {1, "main", "f7", &Vars::handbag_taken},
+    {2, "main", "f15", &Vars::paper2_taken},
+    {4, "main", "f9", {&Vars::dir_used, &Vars::num_31642_used}},
+    {12, "main", "f8", {&Vars::knife_taken, &Vars::blocks_used}},
+    {3, "f1", "f10", &Vars::ball_taken2},
+    {5, "f1", "f5", &Vars::laptop_taken},
+    {6, "f1", "f3", &Vars::bag_taken},
+    {7, "f1", "f4", &Vars::suitcase_taken},
+    {8, "f1", "f11", &Vars::aero_taken},
+    {9, "f2", "f16", &Vars::paper1_taken},
+    {10, "f2", "f6", &Vars::ball_taken1},
+    {11, "f2", "f13", &Vars::ball_taken4},
+}};
+// clang-format on
+
+}  // namespace
+
+// clang-format off
+Toy1::Toy1(const LevelContext& context, Vars& vars)
+    : LineLevel(context, vars, {
+          .folder = "level1",
+          .total = Item::count,
+          .slots = 20,
+          .music = "gameSound",
+          .views = {{Item::bag, 2}, {Item::handbag, 3}, {Item::cup, 4}, {Item::paper2, 5}, {Item::paper1, 6},
+                    {Item::laptop, 7}, {Item::pack, 8}, {Item::suitcase, 9}, {Item::aero, 10}},
+          .stacks = {{Item::ball, &Vars::IconCount}, {Item::blue, &Vars::IconCount1}},
+      }) {
+    // clang-format on
+    library.bind<InventoryScroller>(
+        "strip",
+        {.page = {-320.5, 0}, .pages = 5, .duration = 1s, .deselects = InventoryScroller::Deselects::never});
+    library.bind<ClueBook>("clue_book");
+    library.bind<FinaleClip>("finale", FinaleClip::Config{});
+    for (const auto bind : {bindRoomMain, bindRoomF1, bindRoomF2, bindItemViews}) bind(library);
+}
+
+// Moving about.
+
+void Toy1::setUpRun() {
+    LineLevel::setUpRun();
+    record().HitClip = false;
+    child("Right_btn").show();
+    onClick(child("next_bg"), [this] { on_nextbg(); });
+}
+
+void Toy1::enterRoom(bool /*firstOfRun*/) {
+    const std::string_view label = currentLabel();
+    if (label == "f2" && won()) {
+        finals();
+        return;
+    }
+    child("next_bg").setVisible(label == "f1" || label == "f2");
+    child("Down_btn").setVisible(label != exitScene);
+    for (const CloseUp& closeUp : closeUps) {
+        if (closeUp.room != label || closeUp.retired.holds(*this)) continue;
+        onClick(child("m", closeUp.hotspot), [this, &closeUp] { gotoAndStop(closeUp.label); });
+    }
+    if (label == "f8") set(&Vars::blocks_seen);
+    if (label == exitScene) {
+        itemClip(Item::parachute).hide();
+        child("book").gotoAndStop(1);
+        btncloserfuns();
+    }
+}
+
+void Toy1::pressArrow(std::string_view arrow) {
+    playSound("Button");
+    const std::string_view label = currentLabel();
+    if (arrow == "Right_btn" && (label == "main" || label == "f1")) {
+        gotoAndStop(currentFrame() + 1);
+    } else if (arrow == "Down_btn") {
+        // Only an edited save leads to the spare frame, which belongs to no room.
+        const auto* closeUp = std::ranges::find(closeUps, label, &CloseUp::label);
+        gotoAndStop(closeUp != closeUps.end() ? closeUp->room : page::firstRoom);
+    }
+}
+
+void Toy1::on_nextbg() {
+    if (!isSet(&Vars::clue_opened) && !DragClip()) gotoAndStop(currentFrame() - 1);
+}
+
+bool Toy1::won() const {
+    return isSet(&Vars::parachute_taken) && isSet(&Vars::card_hitted);
+}
+
+void Toy1::finals() {
+    gotoAndStop(exitScene);
+}
+
+// The examine panel.
+
+void Toy1::examine(int item) {
+    const auto view = viewFor(item);
+    if (!view || isSet(&Vars::clue_opened)) return;
+    showPanel(*view);
+    itemClip(item).gotoAndStop(1);
+}
+
+void Toy1::panel_close() {
+    DisabledFunc();
+    after(500ms, [this] { reset_close(); });
+}
+
+void Toy1::reset_close() {
+    btncloserfuns();
+    EnabledFunc();
+    if (!won()) return;
+    markFinished();
+    after(1s, [this] { finals(); });
+}
+
+// The strip.
+
+/// Whatever else ends meanwhile, a second pick-up must not take the flying picture over.
+void Toy1::EnabledFunc() {
+    if (!flying_) LineLevel::EnabledFunc();
+}
+
+void Toy1::pickUp(Clip& picture, int item) {
+    picture.hide();
+    subtakeInv(item);
+}
+
+void Toy1::pickUpAnother(Clip& picture, int item) {
+    picture.hide();
+    subtakeInv1(item);
+}
+
+void Toy1::subtakeInv(int item) {
+    constexpr double belowTheWindow = 110;
+    hold(item);
+    itemClip(item).setY(belowTheWindow);
+    refreshBadges();
+    // The whole game, so that items and flags agree, and only once the press has had all its effects.
+    after(0ms, [this] { saveFun(); });
+    fly(item, {.x = 0, .y = 0, .easing = Easing::sineIn}, [this] { funloop(); });
+}
+
+void Toy1::subtakeInv1(int item) {
+    fly(item, {.y = 0, .easing = Easing::sineIn}, [this] { refreshBadges(); });
+}
+
+void Toy1::fly(int item, const Motion& settle, Callback landed) {
+    playSound("object");
+    DisabledFunc();
+    flying_ = true;
+    Clip& called = child("called");
+    called.gotoAndStop(item);
+    called.moveTo(pointer());
+
+    constexpr Time toTheMiddle = 500ms;
+    constexpr Time shrinking = 300ms;
+    constexpr Time settling = 400ms;
+    tween(called, toTheMiddle, {.x = 415, .y = 217, .scale = 2}, [this, &called, shrinking, settling, settle] {
+        tween(called, shrinking, {.scale = 1}, [this, &called, settling, settle] {
+            called.setX(-500);
+            tween(stripContent(), settling, settle);
+        });
+    });
+    after(toTheMiddle + shrinking + settling + 50ms, [this, landed = std::move(landed)] {
+        flying_ = false;
+        EnabledFunc();
+        landed();
+    });
+}
+
+/// A stack stays selected, so that one tap after another fills its sockets.
+void Toy1::spend(int item) {
+    const StackedItem* stack = stackOf(item);
+    if (stack == nullptr) {
+        coomonremo();
+        return;
+    }
+    playSound("numtext");
+    if (--stack->count.in(record()) == 0) PanelSpliceFun(item);
+    refreshBadges();
+}
+
+void Toy1::seat(Clip& item, Point slot) {
+    item.setX(slot.x);
+    tween(item, 300ms, {.y = slot.y}, [this, number = item.number()] {
+        // Used up on its way, it would be left at the slots' height on a later page.
+        if (std::ranges::count(array, number) == 0) putAway(number);
+    });
+}
+
+}  // namespace sevenlock::level1

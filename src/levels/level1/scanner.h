@@ -4,8 +4,8 @@
 
 namespace sevenlock::level1 {
 
-/// The dark wardrobe. The phone, put on its cradle `w2`, becomes a light `mask_mc` that follows the pointer and
-/// uncovers `bg`. A press on the `dolls` hidden there leaves a photograph of two clues.
+/// The dark wardrobe. The phone, put on its cradle `w2`, becomes a light `mask_mc` that follows the pointer
+/// and uncovers `bg`. A press on the `dolls` hidden there leaves a photograph of two clues.
 class Scanner : public LevelClip {
     void onFrame(int frame) override;
 

@@ -17,15 +17,22 @@ DialKind turningBy(double degrees) {
 
 SocketSet socketsOfStack(int item, std::initializer_list<Flag> filled, Flag allFilled) {
     // An emptied stack's clip still counts as selected.
-    const auto anyHeld = [item](const Level& level) { return level.stackOf(item)->count.in(level.record()) > 0; };
-    return {.sockets = socketsFor(item, filled), .needs = anyHeld, .allFilled = allFilled, .area = "w1", .stem = "b"};
+    const auto anyHeld = [item](const Level& level) {
+        return level.stackOf(item)->count.in(level.record()) > 0;
+    };
+    return {.sockets = socketsFor(item, filled),
+            .needs = anyHeld,
+            .allFilled = allFilled,
+            .area = "w1",
+            .stem = "b"};
 }
 
 UseTarget knifeCut(Flag cut) {
     const auto wield = [](Content& content) {
         Level& level = content.level();
         level.itemClip(Item::knife).hide();
-        if (level.isSet(&Vars::knife_hitted1) && level.isSet(&Vars::knife_hitted2)) level.PanelSpliceFun(Item::knife);
+        if (level.isSet(&Vars::knife_hitted1) && level.isSet(&Vars::knife_hitted2))
+            level.PanelSpliceFun(Item::knife);
     };
     return {.item = Item::knife, .used = cut, .area = "w1", .keepsItem = true, .onUse = wield};
 }

@@ -175,12 +175,13 @@ void Toy1::fly(int item, const Motion& settle, Callback landed) {
     constexpr Time toTheMiddle = 500ms;
     constexpr Time shrinking = 300ms;
     constexpr Time settling = 400ms;
-    tween(called, toTheMiddle, {.x = 415, .y = 217, .scale = 2}, [this, &called, shrinking, settling, settle] {
-        tween(called, shrinking, {.scale = 1}, [this, &called, settling, settle] {
-            called.setX(-500);
-            tween(stripContent(), settling, settle);
-        });
-    });
+    tween(called, toTheMiddle, {.x = 415, .y = 217, .scale = 2},
+          [this, &called, shrinking, settling, settle] {
+              tween(called, shrinking, {.scale = 1}, [this, &called, settling, settle] {
+                  called.setX(-500);
+                  tween(stripContent(), settling, settle);
+              });
+          });
     after(toTheMiddle + shrinking + settling + 50ms, [this, landed = std::move(landed)] {
         flying_ = false;
         EnabledFunc();

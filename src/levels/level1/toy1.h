@@ -32,8 +32,8 @@ private:
     void showCaption(int /*item*/) override {}
 
     bool DragClip() const { return child("panel").currentFrame() != 1; }  ///< An item's view is open.
-    void on_nextbg();    ///< The back area was clicked.
-    void reset_close();  ///< The end of `panel_close`.
+    void on_nextbg();                                                     ///< The back area was clicked.
+    void reset_close();                                                   ///< The end of `panel_close`.
 
     void subtakeInv(int item);   ///< Flies a new item into the strip.
     void subtakeInv1(int item);  ///< Flies a further piece of a held one.

@@ -3,7 +3,7 @@
 #   make          builds the game and bakes its assets
 #   make run      installs the packages that are missing, builds, and opens the game
 #   make test     the same, then checks the format and runs every test, plain and under the sanitizers
-#   make bench    measures the game and its build (about half an hour)
+#   make bench    measures the game and its build (about twenty minutes)
 #   make format   lays out the sources
 #   make tidy     runs clang-tidy
 

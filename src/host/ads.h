@@ -73,7 +73,8 @@ private:
 
     // play_clock.cpp
 
-    void initAds();    ///< Starts the countdown from the top, unless the level is finished.
+    void initAds();  ///< Starts the countdown from the top, unless the level is finished.
+    void showCountdown();
     void timerFun();   ///< The countdown's tick.
     void gametimer();  ///< The score's tick.
     void startCountdown();

@@ -86,6 +86,7 @@ void Ads::nxtpage() {
     initAds();
     startScoreTimer();
     level_->gotoAndStop(page::firstRoom);
+    showCountdown();
 }
 
 void Ads::loadbtn_fun() {
@@ -93,6 +94,7 @@ void Ads::loadbtn_fun() {
     startCountdown();
     myVar.monopen = true;
     level_->loadFun();
+    showCountdown();
     level_->GoFun();
     startScoreTimer();
 }

@@ -48,8 +48,12 @@ void Ads::timerFun() {
     if (level_->currentLabel() == page::final) cancel(level_->tInt);
     if (!clocksCount() || level_->gameStatus) return;
     level_->timeCnt -= 1;
-    child("SampTxt").setText(std::to_string(static_cast<int>(level_->timeCnt)));
+    showCountdown();
     if (level_->timeCnt <= 0) initAds();
+}
+
+void Ads::showCountdown() {
+    child("SampTxt").setText(std::to_string(static_cast<int>(level_->timeCnt)));
 }
 
 void Ads::gametimer() {

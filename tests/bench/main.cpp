@@ -7,6 +7,7 @@
 
 #include "bench/shown_player.h"
 #include "platform/desktop/folders.h"
+#include "platform/picture_pack.h"
 #include "playtest/guide.h"
 #include "support/real_game.h"
 
@@ -26,14 +27,16 @@ double quantile(std::vector<double> values, double share) {
 
 std::string fullScreenPicture() {
     for (const Placement& placement : sharedArt().find("level2/backdrop_main")->placements) {
-        if (placement.picture != nullptr) return assetsFolder() + '/' + placement.picture->file;
+        if (placement.picture != nullptr) return PicturePack(assetsFolder()).read(placement.picture->file);
     }
     throw std::runtime_error("no picture for the bare window");
 }
 
 /// Gives the bare window's peak memory.
 double reportLaunch() {
-    const std::string picture = fullScreenPicture();
+    const ScratchFolder folder;
+    folder.write("picture.webp", fullScreenPicture());
+    const std::string picture = folder / "picture.webp";
     std::vector<double> bare;
     std::vector<double> ours;
     double bareMemory = 0;
@@ -99,17 +102,31 @@ void measureLevel(int level, const std::string& file) {
     for (const auto& [own, fill, held] : shown.frames) out << own << ' ' << fill << ' ' << held << '\n';
 }
 
+/// The levels are played in real time, so several at once, with two cores for each.
+void measureLevels(const ScratchFolder& results) {
+    std::list<Process> running;
+    const auto awaitOldest = [&running] {
+        while (running.front().id() != 0) running.front().wait();
+        running.pop_front();
+    };
+    for (const int level : levelsWithWalkthroughs()) {
+        if (running.size() == std::max(1U, std::thread::hardware_concurrency() / 2)) awaitOldest();
+        running.emplace_back(std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe"),
+                                                      std::to_string(level),
+                                                      results / std::to_string(level)});
+    }
+    while (!running.empty()) awaitOldest();
+}
+
 void reportLevels(double bareMemory) {
     const ScratchFolder results;
+    measureLevels(results);
     std::vector<double> ownWork;
     std::vector<double> filling;
     double peak = 0;
     int heldBack = 0;
     for (const int level : levelsWithWalkthroughs()) {
-        const std::string file = results / std::to_string(level);
-        Process child({std::filesystem::read_symlink("/proc/self/exe"), std::to_string(level), file});
-        while (child.id() != 0) child.wait();
-        std::ifstream in(file);
+        std::ifstream in(results / std::to_string(level));
         double memory = 0;
         if (!(in >> memory)) throw std::runtime_error(numbered("no figures for level ", level));
         peak = std::max(peak, memory);

@@ -48,7 +48,7 @@ TEST_F(PlayClock, StopsAndStartsWithEveryInterruption) {
 TEST_F(PlayClock, CountdownShowsZeroAndStartsOverWithoutEndingTheGame) {
     openLevel();
     run("tap play_btn; tap next_btns; wait 999");
-    EXPECT_EQ(countdownText(), "");
+    EXPECT_EQ(countdownText(), "480");
     run("wait 1");
     EXPECT_EQ(countdownText(), "479");
     run("wait 479000");

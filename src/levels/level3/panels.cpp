@@ -8,10 +8,45 @@
 namespace sevenlock::level3 {
 namespace {
 
-/// A tag that opens the viewer `panel1` on the page whose number ends its name.
+/// Whether the player has done what a page of the notes asks for.
+bool noteIsDone(const Vars& vars, int page) {
+    // clang-format off
+    switch (page) {
+        case 2: return vars.A7_hitted;
+        case 3: return vars.A9_hitted;
+        case 4: return vars.A12_hitted;
+        case 5: return vars.puzzlesolved15;
+        case 6: return vars.open14;
+        case 7: return vars.puzzlesolved1;
+        case 8: return vars.puzzlesolved2;
+        case 9: return vars.A2_hitted;
+        case 10: return vars.puzzlesolved11;
+        case 11: return vars.puzzlesolved6;
+        case 12: return vars.open18;
+        case 13: return vars.puzzlesolved4;
+        case 14: return vars.open19;
+        case 15: return vars.A17_hitted && vars.A18_hitted;
+        case 16: return vars.puzzlesolved12;
+        case 17: return vars.A14_hitted;
+        case 18: return vars.open15;
+        case 19: return vars.puzzlesolved5;
+        case 20: return vars.puzzlesolved14;
+        case 21: return vars.puzzlesolved3;
+        case 22: return vars.A15_hitted;
+        case 24: return vars.open12;
+        default: return false;
+    }
+    // clang-format on
+}
+
+/// A tag that opens the viewer `panel1` on the page whose number ends its name. Its art loops, so that its
+/// question mark turns into a tick without the room being shown anew.
 class ViewerButton : public LevelClip {
     void onFrame(int /*frame*/) override {
         onClick(child("mc"), [this] { level().child("panel1").gotoAndStop(number()); });
+        const bool done = noteIsDone(level().vars<Vars>(), number());
+        child("query").setVisible(!done);
+        child("tick").setVisible(done);
     }
 };
 

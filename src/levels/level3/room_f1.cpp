@@ -48,7 +48,7 @@ void bindRoomF1(Library& library) {
         {"s1", UseTarget{Item::saw, &Vars::A6_hitted, "mc1"}},
         {"end", LogCuts{&Vars::open14}},
     });
-    library.bind<RoomMirror>("sawbuck_mirror", {&Vars::A6_hitted});
+    library.bind<RoomMirror>("sawbuck_mirror", {.done = &Vars::A6_hitted, .details = {{"slices", &Vars::open14}}});
 
     library.bind<Content>("hatch", {
         {1, CoverClip{}},
@@ -81,7 +81,8 @@ void bindRoomF1(Library& library) {
     library.bind<RoomMirror>("strongbox_mirror", {
         .done = &Vars::puzzlesolved2,
         .taken = &Vars::A6_taken,
-        .details = {{"s1", &Vars::span1_hitted}, {"s2", &Vars::span2_hitted}, {"s3", &Vars::span3_hitted}},
+        .details = {{"s1", &Vars::span1_hitted}, {"s2", &Vars::span2_hitted}, {"s3", &Vars::span3_hitted},
+                    {"covers", unless(&Vars::All_span)}},
     });
 
     library.bind<Content>("tank", {

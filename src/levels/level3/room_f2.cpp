@@ -96,10 +96,10 @@ void bindRoomF2(Library& library) {
                     {"pt1", unless(&Vars::red1_taken)}, {"pt2", unless(&Vars::red2_taken)}},
     });
 
-    bindMarbleRun(library, "bear_run", {&Vars::A19_hitted, &Vars::puzzlesolved17, &Vars::puzzlesolved12});
+    bindMarbleRun(library, "bear_run", {&Vars::A19_hitted, &Vars::puzzlesolved17, &Vars::puzzlesolved12, 3});
 
     library.bind<Content>("bear_ladder", {{1, StateAnimation{&Vars::puzzlesolved12, &Vars::open20}}});
-    library.bind<RoomMirror>("bear_ladder_mirror", {&Vars::open20});
+    library.bind<RoomMirror>("bear_ladder_mirror", {.done = &Vars::open20, .details = {{"marble", &Vars::puzzlesolved12}}});
 
     library.bind<Content>("jar", {
         {1, UseTarget{Item::magnet, &Vars::A14_hitted, "mc"}},
@@ -154,7 +154,7 @@ void bindRoomF2(Library& library) {
     library.bind<RoomMirror>("organ_mirror", {
         .done = &Vars::open12,
         .taken = &Vars::A7_taken,
-        .details = {{"ss1", &Vars::A4_hitted}, {"pt2", unless(&Vars::A8_taken)}},
+        .details = {{"ss1", &Vars::A4_hitted}, {"catch", unless(&Vars::open9)}, {"pt2", unless(&Vars::A8_taken)}},
     });
 
     library.bind<Content>("pig", {

@@ -77,9 +77,12 @@ void bindRoomMain(Library& library) {
     library.bind<RoomMirror>("jack_mirror", {&Vars::open1, &Vars::A1_taken});
 
     library.bind<Content>("rabbit_ladder", {{1, StateAnimation{&Vars::puzzlesolved15, &Vars::open21}}});
-    library.bind<RoomMirror>("rabbit_ladder_mirror", {&Vars::open21});
+    library.bind<RoomMirror>("rabbit_ladder_mirror", {
+        .done = &Vars::open21,
+        .details = {{"marble", &Vars::puzzlesolved15}},
+    });
 
-    bindMarbleRun(library, "rabbit_run", {&Vars::A22_hitted, &Vars::puzzlesolved16, &Vars::puzzlesolved15});
+    bindMarbleRun(library, "rabbit_run", {&Vars::A22_hitted, &Vars::puzzlesolved16, &Vars::puzzlesolved15, 8});
 
     library.bind<Content>("drum", {
         {1, CoverClip{&Vars::open5}},

@@ -20,11 +20,12 @@ Cue showIf(std::string picture, Condition condition);
 /// Retires the close-up's hotspot once nothing is left to take there.
 Action retireWhen(Condition allTaken);
 
-/// What the workshop's and the attic's marble run each remember.
+/// What the workshop's and the attic's marble run each remember, and where they lead.
 struct MarbleRun {
     Flag loaded;
     Flag carried;
     Flag released;
+    int ladder = 0;  ///< The hotspot that the marble rolls to.
 };
 /// Slide a handle to the right, put in a marble, slide it to the left and press the button.
 void bindMarbleRun(Library& library, const std::string& symbol, const MarbleRun& flags);

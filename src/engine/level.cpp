@@ -60,7 +60,7 @@ void Level::onFrame(int frame) {
     }
 }
 
-/// Rooms, and level 1's close-ups, are the labelled frames between the instructions and the final page.
+/// The rooms are the labelled frames between the instructions and the final page.
 bool Level::isRoomFrame(int frame) const {
     return frame >= symbol().frameOf(page::firstRoom) && frame < symbol().frameOf(page::final) &&
            std::ranges::count(symbol().labels, frame, &Label::frame) > 0;

@@ -76,7 +76,7 @@ void bindRoomMain(Library& library) {
                            .onSwap = shutGlasses}},
         {"end", PickupSpot{Item::roller, &Vars::rol_taken, retireCloseUp}},
     });
-    library.bind<Content>("emblem_glass", {{"a2", Rest{}}, {lastFrameOfClip, Cue{rewind}}});
+    library.bind<Content>("emblem_glass", {{"a2", WaitFor{}}, {lastFrameOfClip, Cue{rewind}}});
 
     bindStation(library, "stool", {{1, PickupSpot{Item::screwdriver, &Vars::dry_taken, retireCloseUp}}});
 

@@ -79,7 +79,7 @@ void bindRoom(Library& library, std::string symbol, const GatedSpotContainer::Co
 void bindDoor(Library& library, std::string symbol, Flag open) {
     const auto showWay = [](Content& door) { door.level().child("Right_btn").show(); };
     library.bind<Content>(std::move(symbol),
-                          {{1, Until{open}}, {2, Cue{setFlag(open)}}, {nextToLastFrame, Cue{showWay}}});
+                          {{1, WaitFor{open}}, {2, Cue{setFlag(open)}}, {nextToLastFrame, Cue{showWay}}});
 }
 
 Action playInRoom(std::string name) {

@@ -11,7 +11,7 @@ struct Hotspot {
     Condition open;  ///< Until this holds it takes no tap.
     Condition shut;  ///< Nor once this does.
     StageMirror::Config look;
-    Content::Config steps = {{2, Until{}}};  ///< Of the close-up clip itself, which must rest on frame 2.
+    Content::Config steps = {{2, WaitFor{}}};  ///< Of the close-up clip itself, which must rest on frame 2.
 };
 
 /// An item that lies in the room itself.

@@ -39,7 +39,7 @@ void bindRoomF1(Library& library) {
         {1, accept(Item::discTray, &Vars::cd_tray_hitted)},
         {"s1", innerView("ss")},
         {"s2", ClueMarker{&Vars::stars_seen}},
-        {"s2", Until{&Vars::stars_used}},
+        {"s2", WaitFor{&Vars::stars_used}},
         {"s3", accept(Item::crystal, &Vars::stone_hitted, "w2")},
         {"s5", ClueMarker{&Vars::symbols_seen}},
     });

@@ -59,7 +59,7 @@ void bindRoomF2(Library& library) {
         .hotspots = {
             {.name = "blocks", .open = &Vars::mist_gone, .shut = &Vars::puzzle_solved,
              .look = {.stages = {&Vars::puzzle_solved}},
-             .steps = {{2, Until{&Vars::puzzle_solved}},
+             .steps = {{2, WaitFor{&Vars::puzzle_solved}},
                        {"s1", Cue{{refreshLook(1), returnToRoom}}},
                        {"s2", offer(Item::bulb, &Vars::bulb_taken)}}},
             {.name = "mount", .open = &Vars::mist_gone, .shut = &Vars::card_hitted,
@@ -95,7 +95,7 @@ void bindRoomF2(Library& library) {
 
     library.bind<Content>("desk", {{1, offer(Item::key, &Vars::key_taken1)}});
     library.bind<Content>("dots_view", {
-        {1, While<NestedCloseUp>{unless(&Vars::dots_used), innerView("w1")}},
+        {1, OnlyIf<NestedCloseUp>{unless(&Vars::dots_used), innerView("w1")}},
         {2, ClueMarker{&Vars::dots_seen}},
     });
     library.bind<Content>("comet_chart", {
@@ -114,7 +114,7 @@ void bindRoomF2(Library& library) {
         {"s2", offer(Item::seedling, &Vars::plant_taken)},
     });
 
-    library.bind<Content>("vent", {{1, Until{&Vars::gun_hitted}}});
+    library.bind<Content>("vent", {{1, WaitFor{&Vars::gun_hitted}}});
     library.bind<Content>("vent_grille", {
         {1, accept(Item::boltGun, &Vars::gun_hitted)},
         {nextToLastFrame, Cue{showFanSocket}},

@@ -103,7 +103,7 @@ void bindRoomF3(Library& library) {
         {"s2", UseTarget{.item = Item::bulb, .used = &Vars::bulb_hitted, .area = "w2", .needs = &Vars::anim_seen}},
         {nextToLastFrame, Cue{{startReactor, refreshLook(3), closeAtOnce}}},
     });
-    library.bind<Content>("power_up", {{1, Until{&Vars::system_on}}, {2, Cue{setFlag(&Vars::system_on)}}});
+    library.bind<Content>("power_up", {{1, WaitFor{&Vars::system_on}}, {2, Cue{setFlag(&Vars::system_on)}}});
 
     library.bind<Content>("selector", {{1, SelectorPanel{}}});
     library.bind<StageMirror>("selector_lights", {.stages = {&Vars::red_pressed, &Vars::green_light}});

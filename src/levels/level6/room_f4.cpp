@@ -101,7 +101,7 @@ void bindRoomF4(Library& library) {
         .hotspots = {
             {.name = "dot-keypad", .open = &Vars::all_colours_hitted, .shut = &Vars::dots_used,
              .look = {.stages = {&Vars::all_colours_hitted, &Vars::dots_used}},
-             .steps = {{2, Until{&Vars::dots_used}},
+             .steps = {{2, WaitFor{&Vars::dots_used}},
                        {nextToLastFrame, Cue{{playInRoom("dd5"), refreshLook(1), returnToRoom}}}}},
             {.name = "cabinet", .shut = &Vars::green_taken,
              .look = {{&Vars::handle_taken, &Vars::glass_clicked}, {{"sk1", &Vars::green_taken}}}},

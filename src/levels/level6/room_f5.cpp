@@ -112,7 +112,7 @@ void bindRoomF5(Library& library) {
         library.bind<Content>(numbered("angle_dial", k), {{1, AngleDial{onMark}}});
         library.bind<StageMirror>(numbered("course_mark", k++), {.stages = {onMark}});
     }
-    library.bind<Content>("milky_way", {{1, Until{&Vars::milkyway}}, {2, Cue{setFlag(&Vars::milkyway)}}});
+    library.bind<Content>("milky_way", {{1, WaitFor{&Vars::milkyway}}, {2, Cue{setFlag(&Vars::milkyway)}}});
 
     library.bind<Content>("chip_rack", {
         {1, CoverClip{.open = &Vars::rack_clicked, .area = "w1"}},
@@ -122,7 +122,7 @@ void bindRoomF5(Library& library) {
 
     library.bind<Content>("air", {{1, CoverClip{.area = "w1"}}, {2, TileBoardGate{}}});
     library.bind<Content>("tile_board", {
-        {1, Until{&Vars::plant_clicked}},
+        {1, WaitFor{&Vars::plant_clicked}},
         {2, TileSwapPuzzle{.frmArr = {2, 3, 1, 2, 3, 1},
                            .goal = {1, 2, 3, 1, 2, 3},
                            .partners = rowNeighbours(3),

@@ -95,8 +95,7 @@ void bindRoomMain(Library& library) {
     });
 
     library.bind<Content>("circuit", {
-        {1, While<CoverClip>{&Vars::number_used, {.open = &Vars::circuit_opened, .area = "w2"}}},
-        {1, Until{&Vars::circuit_opened}},
+        {1, OnlyIf<CoverClip>{&Vars::number_used, {.open = &Vars::circuit_opened, .area = "w2"}}},
     });
     library.bind<StageMirror>("circuit_lamp", {.stages = {&Vars::number_used}});
     library.bind<Content>("circuit_box", {

@@ -8,25 +8,6 @@
 
 namespace sevenlock::level6 {
 
-/// Rests with nothing to do, until something elsewhere has set the flag.
-struct Until {
-    Flag flag;
-
-    bool done(const Level& level) const { return level.isSet(flag); }
-    void arm(Content& /*content*/) const {}
-};
-
-/// A step that is offered only while a condition holds.
-template <class Rule>
-struct While {
-    Condition condition;
-    Rule rule;
-
-    void arm(Content& content) {
-        if (condition.holds(content.level())) rule.arm(content);
-    }
-};
-
 /// One of the shovel's two digs. It is out of the strip while it works, and comes back still selected.
 struct DigSpot {
     Flag dug;

@@ -43,10 +43,23 @@ struct UseTarget {
 
 /// Only waits: the clip is shown on its next rest once something elsewhere has set the flag.
 struct WaitFor {
-    Flag flag;
+    Flag flag;  ///< Without one it waits for other code to move the clip on.
 
     bool done(const Level& level) const { return level.isSet(flag); }
     void arm(Content& /*content*/) const {}
+};
+
+/// A rule that is armed only if a condition holds when its frame is shown.
+template <class Rule>
+struct OnlyIf {
+    Condition condition;
+    Rule rule;
+
+    bool done(const Level& level) const requires requires { rule.done(level); }
+    { return rule.done(level); }
+    void arm(Content& content) {
+        if (condition.holds(content.level())) rule.arm(content);
+    }
 };
 
 /// Notes that a clue has been shown. Its lock refuses the answer until then.

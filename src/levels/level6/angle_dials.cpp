@@ -35,10 +35,14 @@ struct Overview {
 };
 
 struct DialView {
+    int dial;
+
     bool done(const Level& level) const { return level.isSet(&Vars::all_angles); }
     void arm(Content& panel) const {
-        panel.onClick(panel.child("dds"), [&panel] {
-            if (!checks(panel)) panel.gotoAndStop(1);
+        panel.onClick(panel.child("dds"), [&panel, dial = dial] {
+            if (checks(panel)) return;
+            panel.gotoAndStop(1);
+            panel.child("miss", dial).setVisible(!panel.level().isSet(angleFlags.at(dial - 1)));
         });
     }
 };
@@ -67,8 +71,8 @@ void AngleDial::onMove(Content& content) const {
 }
 
 Content::Config angleDialPanel(Action onFinish) {
-    return {{1, Overview{}},    {"s1", DialView{}}, {"s2", DialView{}},
-            {"s3", DialView{}}, {"s4", DialView{}}, {nextToLastFrame, Cue{std::move(onFinish)}}};
+    return {{1, Overview{}},     {"s1", DialView{1}}, {"s2", DialView{2}},
+            {"s3", DialView{3}}, {"s4", DialView{4}}, {nextToLastFrame, Cue{std::move(onFinish)}}};
 }
 
 }  // namespace sevenlock::level6

@@ -21,7 +21,8 @@ struct AngleDial {
 };
 
 /// The steps of the panel: buttons `c1` to `c4` on frame 1 lead to the dials on frames 2 to 5, and `dds`
-/// leads back. Once all four are set the panel plays from "ss", and ends in `onFinish`.
+/// leads back, where `miss<k>` shows if that dial is off its mark. Once all four are set the panel plays from
+/// "ss", and ends in `onFinish`.
 Content::Config angleDialPanel(Action onFinish);
 
 }  // namespace sevenlock::level6

@@ -10,6 +10,7 @@ namespace sevenlock::level6 {
 namespace {
 
 /// The wheel `wh` turns a little with every move of a drag that began on it, whichever way that goes.
+/// The `gauge` has a frame for each move.
 struct WheelTurner {
     static constexpr int movesNeeded = 100;
     static constexpr double degreesPerMove = 4;
@@ -29,6 +30,7 @@ struct WheelTurner {
 
     void turn(Content& content) {
         content.child("wh").setRotation(++moves * degreesPerMove);
+        content.child("gauge").gotoAndStop(moves);
         if (moves < movesNeeded) return;
         content.level().set(turned);
         content.unhookStage();
@@ -76,7 +78,8 @@ void startReactor(Content& content) {
 void bindRoomF3(Library& library) {
     bindRoom(library, "room_f3", {
         .hotspots = {
-            {.name = "valve", .shut = &Vars::wheel_rotate, .look = {.stages = {&Vars::wheel_hitted}}},
+            {.name = "valve", .shut = &Vars::wheel_rotate,
+             .look = {.stages = {&Vars::wheel_hitted, &Vars::wheel_rotate}}},
             {.name = "star-panel", .shut = &Vars::bulb_hitted,
              .look = {.stages = {&Vars::stars_used, &Vars::bulb_hitted}}},
             {.name = "selector", .open = &Vars::bulb_hitted, .shut = &Vars::rod_hitted,
@@ -103,6 +106,7 @@ void bindRoomF3(Library& library) {
         {"s2", UseTarget{.item = Item::bulb, .used = &Vars::bulb_hitted, .area = "w2", .needs = &Vars::anim_seen}},
         {nextToLastFrame, Cue{{startReactor, refreshLook(3), closeAtOnce}}},
     });
+    library.bind<StageMirror>("film_reminder", {.stages = {&Vars::anim_seen}});
     library.bind<Content>("power_up", {{1, WaitFor{&Vars::system_on}}, {2, Cue{setFlag(&Vars::system_on)}}});
 
     library.bind<Content>("selector", {{1, SelectorPanel{}}});

@@ -64,6 +64,7 @@ void SlidingBlockPuzzle::dock(Block& block) {
         if (block.goal != nullptr || taken || !block.clip->child("ss").pixelsOverlap(*goal)) continue;
         block.goal = goal;
         block.clip->moveTo(goal->position());
+        block.clip->child("lock").setVisible(true);
     }
 }
 

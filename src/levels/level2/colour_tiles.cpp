@@ -8,6 +8,12 @@ constexpr std::array<int, ColourBoard::size> pictureFrames{3, 6, 4, 9, 1, 8, 7, 
 
 constexpr Glow chosen{.colour = 0xFFFF00, .blur = 4, .strength = 3};
 
+/// The neighbours cover most of a glow, so a chosen tile also shows a ring inside its edge.
+void highlight(Clip& tile, bool on) {
+    tile.setGlow(on ? std::optional(chosen) : std::nullopt);
+    tile.child("ring").setVisible(on);
+}
+
 }  // namespace
 
 void ColourTiles::arm(Content& content) {
@@ -21,7 +27,7 @@ void ColourTiles::arm(Content& content) {
 
 void ColourTiles::tap(int tile) {
     if (busy_) return;
-    clipOf(tile).setGlow(chosen);
+    highlight(clipOf(tile), true);
     if (!selected_) {
         selected_ = tile;
     } else if (board_.canSwap(*selected_, tile)) {
@@ -64,7 +70,7 @@ void ColourTiles::endMove() {
 
 void ColourTiles::deselect() {
     selected_.reset();
-    for (Clip* tile : content_->series("m")) tile->setGlow(std::nullopt);
+    for (Clip* tile : content_->series("m")) highlight(*tile, false);
 }
 
 }  // namespace sevenlock::level2

@@ -96,7 +96,11 @@ void bindRoomF1(Library& library) {
         {2, ColourTiles{&Vars::puzzlesolved6}},
         {"end", PickupSpot{Item::book, &Vars::book_taken, {hideAtOnce, retireAndClose}}},
     });
-    library.bind<RoomMirror>("colour_tiles_mirror", {&Vars::puzzlesolved6, &Vars::book_taken});
+    library.bind<RoomMirror>("colour_tiles_mirror", {
+        .done = &Vars::puzzlesolved6,
+        .taken = &Vars::book_taken,
+        .details = {{"opened", &Vars::open5}},
+    });
 }
 // clang-format on
 

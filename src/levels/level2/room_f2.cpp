@@ -40,6 +40,7 @@ void bindRoomF2(Library& library) {
         {"s1", UseTarget{Item::tablet, &Vars::tab_hitted}},
     });
     library.bind<SocketAnimation>("dock_bolt");
+    library.bind<RoomMirror>("dock_note", {&Vars::trying_hitted});
     library.bind<RoomMirror>("tablet_dock_mirror", {
         .done = &Vars::tab_hitted,
         .details = {{"opened", &Vars::wel_done}},

@@ -36,7 +36,9 @@ void MazeLock::arm(Content& content) {
         const auto direction = static_cast<Maze::Direction>(button->number() - 1);
         content.onClick(*button, [this, &content, direction] { clk_fun1(content, direction); });
     }
-    content.child("skp").setVisible(needs.holds(content.level()));
+    const bool planSeen = needs.holds(content.level());
+    content.child("beds").setVisible(planSeen);
+    content.child("skp").setVisible(planSeen);
     content.onClick(content.child("skp"), [this, &content] { solve(content); });
 }
 

@@ -115,7 +115,11 @@ Catalogue::Folder& Catalogue::folder(const std::string& name) {
 }
 
 void Catalogue::read(const std::string& name, Folder& into) {
-    for (const fs::path& path : svgFilesUnder(art_ / name)) into.files.emplace_back(path, name);
+    for (const fs::path& path : svgFilesUnder(art_ / name)) {
+        File& file = into.files.emplace_back();
+        file.path = path;
+        file.folder = name;
+    }
     inParallel(into.files, [](File& file) { file.source = std::make_unique<Source>(file.path); });
     for (const File& file : into.files) {
         if (file.holdsOnlyDefs()) into.defs.push_back(file.source.get());

@@ -67,7 +67,7 @@ private:
     };
 
     Folder& folder(const std::string& name);
-    void read(const std::string& name, Folder& folder);
+    void read(const std::string& name, Folder& into);
     void enter(File& file, Folder& folder);
     Entry* find(const std::string& fullName);
     void link(Entry& entry);

@@ -37,7 +37,7 @@ bool termHolds(const Player& player, std::string_view term) {
     if (term.starts_with('!')) return !termHolds(player, term.substr(1));
     if (term.starts_with('?')) return player.canReach(term.substr(1));
     const std::size_t sign = term.find_first_of("=<>~@");
-    if (sign == term.npos) return isSet(player.value(term));
+    if (sign == std::string_view::npos) return isSet(player.value(term));
     const std::string_view subject = term.substr(0, sign);
     const std::string_view operand = term.substr(sign + 1);
     if (term[sign] == '@') return showsFrame(player, subject, operand);

@@ -85,7 +85,7 @@ void Guide::runBlock(std::string_view keyword, std::string_view head, std::strin
 
 void Guide::runRepeated(std::string_view command) {
     int times = 1;
-    if (const std::size_t mark = command.rfind(" x"); mark != command.npos) {
+    if (const std::size_t mark = command.rfind(" x"); mark != std::string_view::npos) {
         if (const auto number = asNumber<int>(command.substr(mark + 2))) {
             times = *number;
             command = command.substr(0, mark);
@@ -162,7 +162,7 @@ void Guide::drag(Words words) {
     std::vector<Point> corners{takePoint(words, true)};
     do {
         const std::string_view way = take(words);
-        if (!isOneOf(way, {"to", "by"})) throw PlayError("a drag goes \"to POINT\" or \"by DX DY\"");
+        if (!isOneOf(way, {"to", "by"})) throw PlayError(R"(a drag goes "to POINT" or "by DX DY")");
         corners.push_back(way == "to" ? takePoint(words, false) : corners.back() + takePair(words));
     } while (!words.empty());
 

@@ -24,9 +24,10 @@ std::optional<Arguments> parse(Words words) {
         const std::string_view word = words[place];
         if (!word.starts_with("--") && arguments.script.empty()) {
             arguments.script = word;
-        } else if (++place == words.size()) {
-            return std::nullopt;
-        } else if (word == "--saves") {
+            continue;
+        }
+        if (++place == words.size()) return std::nullopt;
+        if (word == "--saves") {
             arguments.saves = words[place];
         } else if (word == "--trace") {
             arguments.trace = words[place];

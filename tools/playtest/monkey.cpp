@@ -41,7 +41,8 @@ Point Monkey::target() {
     });
     while (!listening.empty()) {
         const auto choice = listening.begin() + below(listening.size());
-        if (const auto point = reach(**choice)) return *point;
+        // Most of them are covered, and a fine search of each would take most of the run.
+        if (const auto point = reach(**choice, 4)) return *point;
         listening.erase(choice);
     }
     return anywhere();

@@ -43,7 +43,7 @@ void key(const Call& call) {
 }
 
 void network(const Call& call) {
-    if (call.text != "on" && call.text != "off") throw PlayError("the network is \"on\" or \"off\"");
+    if (call.text != "on" && call.text != "off") throw PlayError(R"(the network is "on" or "off")");
     call.player.setNetwork(call.text == "on");
 }
 
@@ -62,7 +62,7 @@ constexpr Command commands[] = {
     {"settle", "nothing", 0, 0, [](const Call& c) { c.player.settle(); }},
     {"background", "nothing", 0, 0, [](const Call& c) { c.player.background(); }},
     {"foreground", "nothing", 0, 0, [](const Call& c) { c.player.foreground(); }},
-    {"network", "\"on\" or \"off\"", 1, 1, network},
+    {"network", R"("on" or "off")", 1, 1, network},
     {"kill", "nothing", 0, 0, [](const Call& c) { c.player.kill(); }},
     {"finish", "nothing", 0, 0, [](const Call& c) { c.player.finish(); }},
     {"print", "a name", 1, 1,

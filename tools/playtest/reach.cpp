@@ -8,12 +8,10 @@
 namespace sevenlock {
 namespace {
 
-constexpr int finestGrid = 16;
-
 bool pathEndsWith(const Clip& last, Words names) {
     const Clip* clip = &last;
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        if (clip == nullptr || clip->name() != *name) return false;
+    for (; !names.empty(); names = names.first(names.size() - 1)) {
+        if (clip == nullptr || clip->name() != names.back()) return false;
         do {
             clip = clip->parent();
         } while (clip != nullptr && clip->name().empty());
@@ -42,7 +40,7 @@ std::vector<Clip*> clipsAt(Clip& scope, std::string_view path) {
 }
 
 /// The centre first, then the crossings of ever finer grids, each tried once.
-std::optional<Point> reach(const Clip& clip) {
+std::optional<Point> reach(const Clip& clip, int finestGrid) {
     if (!takesInput(&clip)) return std::nullopt;
     const Rect area = clip.bounds().intersection(stageArea);
     if (area.empty()) return std::nullopt;

@@ -14,7 +14,7 @@ namespace sevenlock {
 std::vector<Clip*> clipsAt(Clip& scope, std::string_view path);
 
 /// A point of the stage, in whole units, at which a press reaches the clip or one inside it.
-std::optional<Point> reach(const Clip& clip);
+std::optional<Point> reach(const Clip& clip, int finestGrid = 16);
 /// The same for the first clip at `path` that has one.
 std::optional<Point> reach(Clip& scope, std::string_view path);
 

@@ -18,7 +18,7 @@ Walkthrough::Rule ruleFrom(std::string_view head, std::string_view commands, int
 Walkthrough::Rule wayBackFrom(std::string_view text, int line) {
     if (split(text).size() == 1) return {"?" + std::string(text), {line, "tap " + std::string(text)}};
     const std::string_view head = takeUpTo(':', text);
-    require(!head.empty(), "\"back\" takes a PATH or \"if CONDITION: COMMANDS\"");
+    require(!head.empty(), R"("back" takes a PATH or "if CONDITION: COMMANDS")");
     return ruleFrom(head, text, line);
 }
 

@@ -43,7 +43,7 @@ std::string_view takeUpTo(char mark, std::string_view& text) {
 
 std::string_view withoutComment(std::string_view line) {
     for (std::size_t place = 0; place < line.size(); ++place) {
-        if (line[place] == '#' && (place == 0 || blanks.find(line[place - 1]) != blanks.npos)) {
+        if (line[place] == '#' && (place == 0 || blanks.find(line[place - 1]) != std::string_view::npos)) {
             return trimmed(line.substr(0, place));
         }
     }

@@ -68,7 +68,7 @@ void GatedSpotContainer::endFun1() {
     clipFuns1();
 }
 
-void bindRoom(Library& library, std::string symbol, const GatedSpotContainer::Config& config) {
+void bindRoom(Library& library, const std::string& symbol, const GatedSpotContainer::Config& config) {
     library.bind<GatedSpotContainer>(std::move(symbol), config);
     for (const Hotspot& hotspot : config.hotspots) {
         library.bind<PopupCloseUp>(hotspot.name + "_spot", hotspot.steps);
@@ -76,7 +76,7 @@ void bindRoom(Library& library, std::string symbol, const GatedSpotContainer::Co
     }
 }
 
-void bindDoor(Library& library, std::string symbol, Flag open) {
+void bindDoor(Library& library, const std::string& symbol, Flag open) {
     const auto showWay = [](Content& door) { door.level().child("Right_btn").show(); };
     library.bind<Content>(std::move(symbol),
                           {{1, WaitFor{open}}, {2, Cue{setFlag(open)}}, {nextToLastFrame, Cue{showWay}}});

@@ -48,9 +48,9 @@ private:
 };
 
 /// Binds a room's container and its hotspots.
-void bindRoom(Library& library, std::string symbol, const GatedSpotContainer::Config& config);
+void bindRoom(Library& library, const std::string& symbol, const GatedSpotContainer::Config& config);
 /// Binds a door, which another clip plays from frame 2.
-void bindDoor(Library& library, std::string symbol, Flag open);
+void bindDoor(Library& library, const std::string& symbol, Flag open);
 
 inline GatedSpotContainer& roomOf(const Clip& clip) {
     return *clip.enclosing<GatedSpotContainer>();

@@ -227,7 +227,7 @@ private:
 
 }  // namespace
 
-std::string Definitions::add(Element definition) {
+std::string Definitions::add(const Element& definition) {
     std::string markup;
     definition.appendMarkup(markup);
     std::string id = std::string(idPrefix) + hashOf(markup);

@@ -15,7 +15,7 @@ namespace sevenlock::bake {
 class Definitions {
 public:
     /// Returns its new id.
-    std::string add(Element definition);
+    std::string add(const Element& definition);
     /// The markup of all that `markup` refers to, directly or not.
     std::string neededBy(std::string_view markup) const;
 

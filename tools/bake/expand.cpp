@@ -185,7 +185,7 @@ private:
         if (const Element* marked = copies[0].markedDescendant()) {
             problems_.add(marked->where, "a <" + copies[0].tag + "> cannot hold clips");
         }
-        std::string newId = result_.definitions.add(std::move(copies[0]));
+        std::string newId = result_.definitions.add(copies[0]);
         if (!usedValues_) constantIds_.emplace(target.element, newId);
         usedValues_ = usedValues_ || usedBefore;
         return newId;

@@ -69,7 +69,7 @@ void GatedSpotContainer::endFun1() {
 }
 
 void bindRoom(Library& library, const std::string& symbol, const GatedSpotContainer::Config& config) {
-    library.bind<GatedSpotContainer>(std::move(symbol), config);
+    library.bind<GatedSpotContainer>(symbol, config);
     for (const Hotspot& hotspot : config.hotspots) {
         library.bind<PopupCloseUp>(hotspot.name + "_spot", hotspot.steps);
         library.bind<StageMirror>(hotspot.name + "_look", hotspot.look);
@@ -78,7 +78,7 @@ void bindRoom(Library& library, const std::string& symbol, const GatedSpotContai
 
 void bindDoor(Library& library, const std::string& symbol, Flag open) {
     const auto showWay = [](Content& door) { door.level().child("Right_btn").show(); };
-    library.bind<Content>(std::move(symbol),
+    library.bind<Content>(symbol,
                           {{1, WaitFor{open}}, {2, Cue{setFlag(open)}}, {nextToLastFrame, Cue{showWay}}});
 }
 

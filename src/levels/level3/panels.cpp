@@ -39,11 +39,16 @@ bool noteIsDone(const Vars& vars, int page) {
     // clang-format on
 }
 
-/// A tag that opens the viewer `panel1` on the page whose number ends its name. Its art loops, so that its
-/// question mark turns into a tick without the room being shown anew.
+/// A tag that opens the viewer `panel1` on the page whose number ends its name. Its question mark turns
+/// into a tick once the puzzle is done, at the latest with the tap that steps back from it.
 class ViewerButton : public LevelClip {
     void onFrame(int /*frame*/) override {
         onClick(child("mc"), [this] { level().child("panel1").gotoAndStop(number()); });
+        for (const Event event : {Event::release, Event::click}) onStage(event, [this] { mark(); });
+        mark();
+    }
+
+    void mark() {
         const bool done = noteIsDone(level().vars<Vars>(), number());
         child("query").setVisible(!done);
         child("tick").setVisible(done);

@@ -2,12 +2,39 @@
 
 #include <algorithm>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 #include "platform/desktop/gpu_canvas.h"
 #include "platform/desktop/sdl_support.h"
 #include "platform/desktop/surface_canvas.h"
 
 namespace sevenlock {
 namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa's drivers keep what they allocate in their own globals. Once SDL unloads them, the leak checker takes
+/// that memory for lost and cannot even name the library, so the sanitized game keeps them loaded.
+void keepGraphicsDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so")) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepGraphicsDriversLoaded() {}
+#endif
 
 struct Video {
     Video() {
@@ -62,6 +89,7 @@ Window::Window(const std::string& title) : parts_(std::make_unique<Parts>()) {
     if (window == nullptr) throw sdlError("cannot open a window");
     parts_->window.reset(window);
     parts_->canvas = makeGpuCanvas(window);
+    keepGraphicsDriversLoaded();
     if (!parts_->canvas) parts_->canvas = std::make_unique<SurfaceCanvas>(window);
     SDL_SetWindowMinimumSize(window, toSdl(stageArea).w / 4, toSdl(stageArea).h / 4);
     SDL_ShowWindow(window);

@@ -96,6 +96,10 @@ HitMask maskOf(const Bitmap& bitmap, double pixelsPerCell) {
 
 }  // namespace
 
+void prepareText() {
+    draw(R"(<text x="0" y="12" font-family="Lato" font-size="12">Ag</text>)", {0, 0, 24, 16}, 24, 16);
+}
+
 Rect measureInk(const std::string& markup) {
     const Rect outline = outlineOf(markup);
     const bool trimmedByClip = uses(markup, "clip-path") || uses(markup, "mask");

@@ -102,7 +102,9 @@ void measureLevel(int level, const std::string& file) {
     for (const auto& [own, fill, held] : shown.frames) out << own << ' ' << fill << ' ' << held << '\n';
 }
 
-/// The levels are played in real time, so several at once, with two cores for each.
+/// The levels are played in real time, so several at once. Each gets four cores, as a phone has: the game's
+/// thread, two that decode pictures ahead, and one for the screen. With fewer, the figure for a frame
+/// measures the levels' fight for a core rather than the game.
 void measureLevels(const ScratchFolder& results) {
     std::list<Process> running;
     const auto awaitOldest = [&running] {
@@ -110,7 +112,7 @@ void measureLevels(const ScratchFolder& results) {
         running.pop_front();
     };
     for (const int level : levelsWithWalkthroughs()) {
-        if (running.size() == std::max(1U, std::thread::hardware_concurrency() / 2)) awaitOldest();
+        if (running.size() == std::max(1U, std::thread::hardware_concurrency() / 4)) awaitOldest();
         running.emplace_back(std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe"),
                                                       std::to_string(level),
                                                       results / std::to_string(level)});

@@ -91,6 +91,30 @@ TEST_F(Level3, LeavingInMidFlightOrMidDragLeavesTheGateOpen) {
     EXPECT_TRUE(guide.holds("?dor.d2"));
 }
 
+// The attic's first handle comes to the finger as it is pressed; the workshop's waits for it to move.
+TEST(Level3Sliders, OnlyTheAtticHandleJumpsToThePress) {
+    struct Case {
+        int room;
+        int hotspot;
+        double offset;
+        bool jumps;
+    };
+    for (const auto& [room, hotspot, offset, jumps] :
+         {Case{6, 2, 12, true}, Case{6, 2, -12, false}, Case{4, 9, 12, false}}) {
+        Player player;
+        Guide guide(player, 3);
+        guide.startFrom({{"lastFrame", room}});
+        guide.run(numbered("tap dor.d", hotspot));
+        const Clip& handle = player.clip("view.mc");
+        const double start = handle.x();
+        const Point middle = player.pointOn("view.mc");
+        player.press({middle.x + offset, middle.y});
+        EXPECT_EQ(handle.x() > start, jumps) << "room " << room << ", " << offset;
+        EXPECT_GE(handle.x(), start) << "room " << room << ", " << offset;
+        player.release({middle.x + offset, middle.y});
+    }
+}
+
 TEST_F(Level3, SorterStartsAfreshWhenItsInnerViewIsReopened) {
     guide.startFrom({{"lastFrame", 6}, {"open17", true}, {"array", List{16}}});
     guide.run("tap dor.d7; tap view.mc; " + placing({1, 2, 3, 4}) + "; tap view.Down_btn");

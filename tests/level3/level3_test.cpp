@@ -156,5 +156,17 @@ TEST_F(Level3, EveryTagOpensItsOwnNote) {
     read("f2", {15, 16, 17, 18, 19, 20, 24});
 }
 
+TEST(Level3Notes, TheCasketAndTheEggCarryTagsOfTheirOwn) {
+    for (const auto& [item, page] : {std::pair{8, 21}, std::pair{21, 22}}) {
+        Player player;
+        Guide guide(player, 3);
+        guide.startFrom({{"array", List{item}}});
+        guide.run("examine " + std::to_string(item) + "; tap " + numbered("note", page) + ".mc");
+        EXPECT_TRUE(guide.holds(numbered("panel1@", page))) << item;
+        guide.run("tap panel1.close");
+        EXPECT_TRUE(guide.holds(numbered("panel@", item == 8 ? 4 : 6))) << "the item's view stays open";
+    }
+}
+
 }  // namespace
 }  // namespace sevenlock

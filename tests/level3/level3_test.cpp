@@ -91,6 +91,30 @@ TEST_F(Level3, LeavingInMidFlightOrMidDragLeavesTheGateOpen) {
     EXPECT_TRUE(guide.holds("?dor.d2"));
 }
 
+// The attic's first handle comes to the finger as it is pressed; the workshop's waits for it to move.
+TEST(Level3Sliders, OnlyTheAtticHandleJumpsToThePress) {
+    struct Case {
+        int room;
+        int hotspot;
+        double offset;
+        bool jumps;
+    };
+    for (const auto& [room, hotspot, offset, jumps] :
+         {Case{6, 2, 12, true}, Case{6, 2, -12, false}, Case{4, 9, 12, false}}) {
+        Player player;
+        Guide guide(player, 3);
+        guide.startFrom({{"lastFrame", room}});
+        guide.run(numbered("tap dor.d", hotspot));
+        const Clip& handle = player.clip("view.mc");
+        const double start = handle.x();
+        const Point middle = player.pointOn("view.mc");
+        player.press({middle.x + offset, middle.y});
+        EXPECT_EQ(handle.x() > start, jumps) << "room " << room << ", " << offset;
+        EXPECT_GE(handle.x(), start) << "room " << room << ", " << offset;
+        player.release({middle.x + offset, middle.y});
+    }
+}
+
 TEST_F(Level3, SorterStartsAfreshWhenItsInnerViewIsReopened) {
     guide.startFrom({{"lastFrame", 6}, {"open17", true}, {"array", List{16}}});
     guide.run("tap dor.d7; tap view.mc; " + placing({1, 2, 3, 4}) + "; tap view.Down_btn");
@@ -130,6 +154,18 @@ TEST_F(Level3, EveryTagOpensItsOwnNote) {
     read("main", {2, 3, 4, 5});
     read("f1", {6, 7, 8, 9, 10, 11, 12, 13, 14});
     read("f2", {15, 16, 17, 18, 19, 20, 24});
+}
+
+TEST(Level3Notes, TheCasketAndTheEggCarryTagsOfTheirOwn) {
+    for (const auto& [item, page] : {std::pair{8, 21}, std::pair{21, 22}}) {
+        Player player;
+        Guide guide(player, 3);
+        guide.startFrom({{"array", List{item}}});
+        guide.run("examine " + std::to_string(item) + "; tap " + numbered("note", page) + ".mc");
+        EXPECT_TRUE(guide.holds(numbered("panel1@", page))) << item;
+        guide.run("tap panel1.close");
+        EXPECT_TRUE(guide.holds(numbered("panel@", item == 8 ? 4 : 6))) << "the item's view stays open";
+    }
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ void bindRoomF2(Library& library) {
                     {"pt1", unless(&Vars::red1_taken)}, {"pt2", unless(&Vars::red2_taken)}},
     });
 
-    bindMarbleRun(library, "bear_run", {&Vars::A19_hitted, &Vars::puzzlesolved17, &Vars::puzzlesolved12, 3});
+    bindMarbleRun(library, "bear_run",
+                  {&Vars::A19_hitted, &Vars::puzzlesolved17, &Vars::puzzlesolved12, 3, true});
 
     library.bind<Content>("bear_ladder", {{1, StateAnimation{&Vars::puzzlesolved12, &Vars::open20}}});
     library.bind<RoomMirror>("bear_ladder_mirror", {.done = &Vars::open20, .details = {{"marble", &Vars::puzzlesolved12}}});

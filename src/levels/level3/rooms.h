@@ -25,7 +25,8 @@ struct MarbleRun {
     Flag loaded;
     Flag carried;
     Flag released;
-    int ladder = 0;  ///< The hotspot that the marble rolls to.
+    int ladder = 0;        ///< The hotspot that the marble rolls to.
+    bool grabbed = false;  ///< The first handle comes to the finger as it is pressed.
 };
 /// Slide a handle to the right, put in a marble, slide it to the left and press the button.
 void bindMarbleRun(Library& library, const std::string& symbol, const MarbleRun& flags);

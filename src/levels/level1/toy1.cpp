@@ -5,6 +5,7 @@
 #include "engine/strip_controls.h"
 #include "levels/level1/clue_book.h"
 #include "levels/level1/rooms.h"
+#include "levels/patterns/content.h"
 #include "levels/patterns/finale_clip.h"
 
 namespace sevenlock::level1 {
@@ -54,6 +55,8 @@ Toy1::Toy1(const LevelContext& context, Vars& vars)
         "strip",
         {.page = {-320.5, 0}, .pages = 5, .duration = 1s, .deselects = InventoryScroller::Deselects::never});
     library.bind<ClueBook>("clue_book");
+    // The seat-belt sign rests lit; it lets every tap through to the room behind it.
+    library.bind<PlainAnimation>("resting", {{1, Cue{[](Content& sign) { sign.setInputEnabled(false); }}}});
     library.bind<FinaleClip>("finale", FinaleClip::Config{});
     for (const auto bind : {bindRoomMain, bindRoomF1, bindRoomF2, bindItemViews}) bind(library);
 }

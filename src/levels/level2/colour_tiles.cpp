@@ -23,6 +23,7 @@ void ColourTiles::arm(Content& content) {
         content.onClick(clipOf(tile), [this, tile] { tap(tile); });
     }
     content.onClick(content.child("rr"), [this] { turn(); });
+    content.child("rr").setHandCursor(false);
 }
 
 void ColourTiles::tap(int tile) {

@@ -70,7 +70,8 @@ void bindRoomF1(Library& library) {
                          .needs = &Vars::tab_hitted,
                          .waits = true,
                          .solved = &Vars::puzzlesolved4,
-                         .onSolve = retireHotspot(&Vars::MArr3, 2)}},
+                         .onSolve = retireHotspot(&Vars::MArr3, 2),
+                         .handCursor = false}},
         {"end", PickupSpot{Item::card, &Vars::card_taken, retireAndClose}},
     });
     library.bind<RoomMirror>("two_button_lock_mirror", {&Vars::puzzlesolved4, &Vars::card_taken});

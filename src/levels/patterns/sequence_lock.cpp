@@ -27,6 +27,7 @@ void SequenceLock::arm(Content& content) {
     entry.clear();
     for (Clip* button : content.series(stem)) {
         content.onClick(*button, [this, &content, button] { press(content, *button); });
+        button->setHandCursor(handCursor);
     }
     if (enter.empty()) return;
     content.onClick(content.child(enter), [this, &content] {

@@ -32,6 +32,7 @@ struct SequenceLock {
     Time pause{};       ///< Between the solve and the reveal.
     std::string sound;  ///< Of a press. Empty for none.
     std::string stem = "m";
+    bool handCursor = true;  ///< Over the buttons.
     PressLook look = dipButton;
     Forgets forgets = Forgets::never;
     Action onForget;

@@ -120,6 +120,7 @@ void bindRoomMain(Library& library) {
         {1, CoverClip{&Vars::open1}},
         {"end", PickupSpot{Item::bottle, &Vars::bot_taken, retireCloseUp}},
     });
+    library.bind<RoomMirror>("bottle_gauge", {&Vars::gan1_hitted});
 
     bindStation(library, "cuckoo_lock", {
         {1, DialLock{.answer = {7, 12, 3, 9}, .needs = &Vars::open8, .solved = &Vars::puzzlesolved1, .onSolve = shutGate}},

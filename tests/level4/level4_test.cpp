@@ -10,7 +10,7 @@ protected:
 };
 
 /// Turns four dials from 1 to these numbers.
-std::string dials(std::initializer_list<int> numbers) {
+std::string dials(const std::vector<int>& numbers) {
     std::string taps = "settle";
     for (int dial = 1; const int number : numbers) {
         for (int at = 1; at < number; ++at) taps += "; tap dc.d" + std::to_string(dial);
@@ -52,6 +52,39 @@ TEST(Level4Locks, OpenOnlyToTheirAnswerAfterTheirClue) {
     });
 }
 // clang-format on
+
+TEST(Level4Locks, TakeNoInputInThePauseBeforeTheirReveal) {
+    struct Case {
+        std::string open;
+        SlotData gates;
+        std::vector<int> answer;
+        std::string control;  ///< What the player could otherwise tap in the pause.
+    };
+    const std::vector<Case> cases{
+        {"tap dor.d11", {{"open8", true}}, {7, 12, 3, 9}, "Down_btn"},
+        {"tap dor.d2", {{"open15", true}, {"open16", true}}, {4, 9, 2, 7}, "Down_btn"},
+        {"in f1; tap dor.d1", {{"tool_hitted", true}}, {3, 9, 5, 2}, "Left_btn"},
+        {"in f2; tap dor.d1",
+         {{"gan1_hitted", true}, {"gan2_hitted", true}, {"gan3_hitted", true}, {"gan4_hitted", true}},
+         {2, 6, 1, 4},
+         "Down_btn"},
+        {"tap dor.d8", {{"bowl_hitted", true}, {"lence_hitted", true}}, {3, 1, 2, 4}, "Down_btn"},
+        {"in f2; tap dor.d4", {{"rol_hitted", true}}, {9, 3, 5, 7}, "Down_btn"},
+    };
+    for (const Case& lock : cases) {
+        Player player;
+        Guide guide{player, 4};
+        guide.startFrom(lock.gates);
+        // All but the last tap, which then solves it.
+        std::vector<int> shy = lock.answer;
+        --shy.back();
+        guide.run(lock.open + "; " + dials(shy));
+        guide.run("now tap dc.d4; now wait 100");
+        EXPECT_TRUE(guide.holds("!?" + lock.control)) << lock.open;
+        guide.run("settle");
+        EXPECT_TRUE(guide.holds("?" + lock.control)) << lock.open;
+    }
+}
 
 TEST_F(Level4, SavesEveryKey) {
     guide.start();

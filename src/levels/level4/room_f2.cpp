@@ -30,7 +30,8 @@ void bindRoomF2(Library& library) {
     bindStation(library, "tube_lock", {
         {1, DialLock{.answer = {2, 6, 1, 4},
                      .needs = {&Vars::gan1_hitted, &Vars::gan2_hitted, &Vars::gan3_hitted, &Vars::gan4_hitted},
-                     .solved = &Vars::puzzlesolved4}},
+                     .solved = &Vars::puzzlesolved4,
+                     .onSolve = shutGate}},
         {"end", PickupSpot{Item::wrench, &Vars::tool_taken, retireCloseUp}},
     });
 
@@ -53,7 +54,7 @@ void bindRoomF2(Library& library) {
     });
 
     bindStation(library, "star_lock", {
-        {1, DialLock{.answer = {9, 3, 5, 7}, .needs = &Vars::rol_hitted, .solved = &Vars::puzzlesolved7}},
+        {1, DialLock{.answer = {9, 3, 5, 7}, .needs = &Vars::rol_hitted, .solved = &Vars::puzzlesolved7, .onSolve = shutGate}},
         {"end", PickupSpot{Item::bob, &Vars::cut_taken, retireCloseUp}},
     });
 }

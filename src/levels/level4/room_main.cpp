@@ -57,7 +57,7 @@ void bindRoomMain(Library& library) {
         {1, DialLock{.answer = {4, 9, 2, 7},
                      .needs = {&Vars::open15, &Vars::open16},
                      .solved = &Vars::puzzlesolved2,
-                     .onSolve = retireHotspot(&Vars::MArr6, 2)}},
+                     .onSolve = {shutGate, retireHotspot(&Vars::MArr6, 2)}}},
         {"end", PickupSpot{Item::button, &Vars::button_taken, retireCloseUp}},
     });
 
@@ -107,7 +107,7 @@ void bindRoomMain(Library& library) {
         {1, DialLock{.answer = {3, 1, 2, 4},
                      .needs = {&Vars::bowl_hitted, &Vars::lence_hitted},
                      .solved = &Vars::puzzlesolved5,
-                     .onSolve = retireHotspot(&Vars::MArr4, 3)}},
+                     .onSolve = {shutGate, retireHotspot(&Vars::MArr4, 3)}}},
         {"end", PickupSpot{Item::gear, &Vars::gear_taken, retireCloseUp}},
     });
 
@@ -120,9 +120,10 @@ void bindRoomMain(Library& library) {
         {1, CoverClip{&Vars::open1}},
         {"end", PickupSpot{Item::bottle, &Vars::bot_taken, retireCloseUp}},
     });
+    library.bind<RoomMirror>("bottle_gauge", {&Vars::gan1_hitted});
 
     bindStation(library, "cuckoo_lock", {
-        {1, DialLock{.answer = {7, 12, 3, 9}, .needs = &Vars::open8, .solved = &Vars::puzzlesolved1}},
+        {1, DialLock{.answer = {7, 12, 3, 9}, .needs = &Vars::open8, .solved = &Vars::puzzlesolved1, .onSolve = shutGate}},
         {"end", PickupSpot{Item::bowl, &Vars::bowl1_taken, retireCloseUp}},
     });
 }

@@ -23,6 +23,10 @@ void rewind(Content& content) {
     content.gotoAndStop(1);
 }
 
+void shutGate(Content& content) {
+    content.level().DisabledFunc();
+}
+
 Action leaveFor(std::string room) {
     return [room = std::move(room)](Content& content) { content.level().goToRoom(room); };
 }

@@ -15,6 +15,8 @@ void bindTowerRoom(Library& library, const std::string& room, bool endFunOpensGa
 void bindStation(Library& library, const std::string& name, const Content::Config& steps);
 
 void rewind(Content& content);
+/// A solved lock takes no more input, even in the pause before its reveal.
+void shutGate(Content& content);
 Action leaveFor(std::string room);
 /// Plays a clip that lies beside the content from frame 2.
 Action playSibling(std::string name);

@@ -127,5 +127,69 @@ TEST_F(Level5, EscapeWaitsForTheExitPanelAndTakesNoOtherItem) {
     EXPECT_TRUE(continued.holds("array~25 gameStatus"));
 }
 
+TEST_F(Level5, TrayTakesOnlyItsStonesAndItsHotspotGoesWithTheCloseUp) {
+    guide.startFrom({{"open1", true},
+                     {"MArr1", List{std::string(), 1, 5, 6, 7, 2}},
+                     {"seen_1", true},
+                     {"array", List{4, 3, 2, 1}}});
+    guide.run("tap dor.d2; use 4; tap dc.mc");
+    EXPECT_TRUE(guide.holds("!red1_hitted !red2_hitted !red3_hitted md4@2"));
+    guide.run("use 3; tap dc.mc");
+    EXPECT_TRUE(guide.holds("red3_hitted dc.s3@2 dc.s1@1 !?dc.m1"));
+    guide.run("use 1; tap dc.mc; use 2; tap dc.mc");
+    EXPECT_TRUE(guide.holds("all_red ?dc.m1"));
+    guide.run(taps("dc.m", beads));
+    EXPECT_TRUE(guide.holds("puzzlesolved1 !MArr1~2"));
+    guide.run("tap Down_btn");
+    EXPECT_TRUE(guide.holds("!?dor.d2 ?dor.d1"));
+}
+
+TEST_F(Level5, CardReadOverTheKeyboardLetsTheSecondWordInWithoutRetypingTheFirst) {
+    guide.startFrom({{"lastFrame", 10},
+                     {"pen_hitted", true},
+                     {"open2", true},
+                     {"coin_hitted", true},
+                     {"seen_3", true},
+                     {"card_taken", true},
+                     {"array", List{7}}});
+    guide.run("tap dor.d1; " + taps("dc.", "t23 t18 t13 t25 t26 t18 t2 t8 t16 t23 sent1"));
+    EXPECT_TRUE(guide.holds("!over4"));
+    guide.run("examine 7; tap panel.close");
+    EXPECT_TRUE(guide.holds("seen_2 TopCount=1"));
+    guide.run(taps("dc.", "t26 t18 t2 t8 t16 t23 sent1"));
+    EXPECT_TRUE(guide.holds("over4 !array~7 !MArr1~5 !MArr5~5"));
+}
+
+TEST_F(Level5, GuardiansKeepTheirHeadsAndWakeOnlyAfterTheLastHasSettled) {
+    guide.startFrom(
+        {{"lastFrame", 6}, {"open16", true}, {"spray_hitted", true}, {"array", List{14, 15, 16, 17}}});
+    guide.run(
+        "tap dor.d2; use 15; tap dc.mc1; use 17; tap dc.mc1; use 14; tap dc.mc1; tap Down_btn; tap dor.d2");
+    EXPECT_TRUE(guide.holds("dc.d1@166 dc.d3@166 dc.d4@166 dc.d2@1 ?dc.mc1"));
+    guide.run("use 16; now tap dc.mc1; now wait 1000");
+    EXPECT_TRUE(guide.holds("head2_hitted !all_head MArr5~3"));
+    guide.run("settle");
+    EXPECT_TRUE(guide.holds("all_head !MArr5~3 ?dc.pt1"));
+}
+
+TEST_F(Level5, FinishedPathLightsUpAndDropsTheTracingBeforeTheGridSlidesAway) {
+    guide.startFrom({{"open22", true}, {"tsr2_taken", true}, {"array", List{25}}});
+    guide.run("in f1; tap dor.d2; tap dc.mc");
+    guide.run(taps("dc.d", "8 7 1 17 16 15 4 5 11 10 20 26 27 35 36 30 29"));
+    guide.run("now tap dc.d23");
+    EXPECT_TRUE(guide.holds("puzzlesolved10 !array~25 dc.d8@3 dc.d23@3 dc.d2@1 !?dc.pt1"));
+    guide.run("settle");
+    EXPECT_TRUE(guide.holds("?dc.pt1"));
+}
+
+TEST_F(Level5, BoxSavedWhileItsLidRisesIsOpenOnContinue) {
+    guide.startFrom({{"array", List{13}}, {"open26", true}, {"locks", true}, {"seen_3", true}});
+    guide.run("examine 13; now tap panel.mc; now wait 500");
+    EXPECT_TRUE(guide.holds("open27 !open28"));
+    player.run("background \n kill \n continue 5");
+    guide.run("examine 13");
+    EXPECT_TRUE(guide.holds("open28 md13.look@2"));
+}
+
 }  // namespace
 }  // namespace sevenlock

@@ -51,6 +51,20 @@ void dropTablet(Content& content) {
     levelOf(content).tab_used_fun();
 }
 
+/// Opening the dots view also brings the desk's chart lamp `cc` up to date.
+NestedCloseUp dotsView() {
+    NestedCloseUp view = innerView("w1");
+    view.onOpen = [](Content& dots) {
+        dots.enclosing<Content>()->child("cc").gotoAndStop(varsOf(dots).cod_hitted ? 2 : 1);
+    };
+    return view;
+}
+
+/// The lock's last frame, with its seedling gone.
+void showEmptyNursery(Content& lock) {
+    lock.skipAhead();
+}
+
 }  // namespace
 
 // clang-format off
@@ -95,7 +109,7 @@ void bindRoomF2(Library& library) {
 
     library.bind<Content>("desk", {{1, offer(Item::key, &Vars::key_taken1)}});
     library.bind<Content>("dots_view", {
-        {1, OnlyIf<NestedCloseUp>{unless(&Vars::dots_used), innerView("w1")}},
+        {1, OnlyIf<NestedCloseUp>{unless(&Vars::dots_used), dotsView()}},
         {2, ClueMarker{&Vars::dots_seen}},
     });
     library.bind<Content>("comet_chart", {
@@ -111,7 +125,8 @@ void bindRoomF2(Library& library) {
                      .onSolve = dropTablet,
                      .pause = 0ms,
                      .sound = "numtext"}},
-        {"s2", offer(Item::seedling, &Vars::plant_taken)},
+        {"s2", PickupSpot{.item = Item::seedling, .taken = &Vars::plant_taken, .onTake = showEmptyNursery,
+                          .picture = "sk"}},
     });
 
     library.bind<Content>("vent", {{1, WaitFor{&Vars::gun_hitted}}});

@@ -23,6 +23,8 @@ class Mist : public LevelClip {
             level().set(&Vars::mist_gone);
         } else if (frame == totalFrames() - 1) {
             level().EnabledFunc();
+            // The lab is clear: its container offers what the mist hid.
+            if (auto* lab = dynamic_cast<GatedSpotContainer*>(level().find("ff"))) lab->clipFuns1();
         } else if (frame == totalFrames()) {
             stop();
         }

@@ -123,5 +123,26 @@ TEST_F(Level6, LaunchTakesNoTaps) {
     guide.run("now tap at mc.m1; now tap at cls; await label=finalpages");
 }
 
+TEST_F(Level6, TakenSeedlingLeavesTheNurseryEmpty) {
+    guide.startFrom({{"lastFrame", 6}, {"mist_gone", true}, {"letters_used", true}});
+    guide.run("tap m4");
+    EXPECT_TRUE(guide.holds("?mc.sk"));
+    guide.run("tap mc.sk");
+    EXPECT_TRUE(guide.holds("plant_taken array~10 !mc.sk@1")) << "the lock's last frame has no seedling";
+}
+
+TEST(Level6Desk, DotsViewLightsTheChartLampOnlyWithTheCartridgeIn) {
+    for (const bool fitted : {false, true}) {
+        Player player;
+        Guide guide{player, 6};
+        guide.startFrom(
+            {{"lastFrame", 6}, {"mist_gone", true}, {"cod_taken", fitted}, {"cod_hitted", fitted}});
+        guide.run("tap m3; tap dots.w1");
+        EXPECT_TRUE(guide.holds(fitted ? "mc.cc@2" : "mc.cc@1")) << fitted;
+        guide.run("tap dds");
+        EXPECT_TRUE(guide.holds(fitted ? "mc.cc@2 ?cls" : "mc.cc@1 ?cls")) << fitted;
+    }
+}
+
 }  // namespace
 }  // namespace sevenlock

@@ -23,6 +23,8 @@ class Mist : public LevelClip {
             level().set(&Vars::mist_gone);
         } else if (frame == totalFrames() - 1) {
             level().EnabledFunc();
+            // The lab is clear: its container offers what the mist hid.
+            if (auto* lab = dynamic_cast<GatedSpotContainer*>(level().find("ff"))) lab->clipFuns1();
         } else if (frame == totalFrames()) {
             stop();
         }
@@ -49,6 +51,20 @@ void deselect(Content& content) {
 
 void dropTablet(Content& content) {
     levelOf(content).tab_used_fun();
+}
+
+/// Opening the dots view also brings the desk's chart lamp `cc` up to date.
+NestedCloseUp dotsView() {
+    NestedCloseUp view = innerView("w1");
+    view.onOpen = [](Content& dots) {
+        dots.enclosing<Content>()->child("cc").gotoAndStop(varsOf(dots).cod_hitted ? 2 : 1);
+    };
+    return view;
+}
+
+/// The lock's last frame, with its seedling gone.
+void showEmptyNursery(Content& lock) {
+    lock.skipAhead();
 }
 
 }  // namespace
@@ -95,7 +111,7 @@ void bindRoomF2(Library& library) {
 
     library.bind<Content>("desk", {{1, offer(Item::key, &Vars::key_taken1)}});
     library.bind<Content>("dots_view", {
-        {1, OnlyIf<NestedCloseUp>{unless(&Vars::dots_used), innerView("w1")}},
+        {1, OnlyIf<NestedCloseUp>{unless(&Vars::dots_used), dotsView()}},
         {2, ClueMarker{&Vars::dots_seen}},
     });
     library.bind<Content>("comet_chart", {
@@ -111,7 +127,8 @@ void bindRoomF2(Library& library) {
                      .onSolve = dropTablet,
                      .pause = 0ms,
                      .sound = "numtext"}},
-        {"s2", offer(Item::seedling, &Vars::plant_taken)},
+        {"s2", PickupSpot{.item = Item::seedling, .taken = &Vars::plant_taken, .onTake = showEmptyNursery,
+                          .picture = "sk"}},
     });
 
     library.bind<Content>("vent", {{1, WaitFor{&Vars::gun_hitted}}});

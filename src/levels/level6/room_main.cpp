@@ -51,9 +51,10 @@ void bindRoomMain(Library& library) {
     const Condition vineGrown{&Vars::circuit_done, &Vars::plant_hitted};
     bindRoom(library, "room_main", {
         .hotspots = {
-            {.name = "vine", .open = vineGrown, .shut = &Vars::board_solved, .look = {.stages = {vineGrown}}},
+            {.name = "vine", .open = vineGrown, .shut = &Vars::board_solved,
+             .look = {.stages = {vineGrown, &Vars::board_solved}}},
             {.name = "reed", .open = &Vars::circuit_done, .shut = &Vars::board_solved,
-             .look = {.stages = {&Vars::circuit_done}}},
+             .look = {.stages = {&Vars::circuit_done, &Vars::board_solved}}},
             {.name = "locker", .shut = {&Vars::repbox_taken, &Vars::cd_tray},
              .look = {{&Vars::key_hitted1}, {{"sk", &Vars::repbox_taken}, {"sk1", &Vars::cd_tray}}}},
             {.name = "circuit", .shut = &Vars::circuit_done,

@@ -28,6 +28,20 @@ const Room& roomOn(int frame) {
     return rooms.at(frame - firstRoomFrame);
 }
 
+/// The masthead beacon on the title page, `aa`, flares while it is held. It has nothing else to do.
+class ButtonHolder : public Clip {
+    void onFrame(int /*frame*/) override {
+        Clip& button = child("aa");
+        onPress(button, [this, &button] {
+            button.gotoAndStop(2);
+            onStage(Event::release, [this, &button] {
+                unhookStage(Event::release);
+                button.gotoAndStop(1);
+            });
+        });
+    }
+};
+
 constexpr Glow blow{.colour = 0xFFFFFF, .blur = 5, .strength = 2};  ///< Of a new item in the strip.
 constexpr Glow picked{.colour = 0xFFFF00, .blur = 5, .strength = 2};
 
@@ -46,6 +60,7 @@ Toy12::Toy12(const LevelContext& context, Vars& vars)
     bindRoomF4(library);
     bindRoomF5(library);
     bindTabletView(library);
+    library.bind<ButtonHolder>("beacon");
 }
 
 void Toy12::enterRoom(bool /*firstOfRun*/) {

@@ -35,7 +35,6 @@ public:
 
     int run(std::vector<Job> jobs) {
         inParallel(jobs, [](Job& job) { job.key = hashOf(bakerVersion + job.piece->markup); });
-        prepareText();
         forEachKey(jobs, &Renderer::plan);
         forEachKey(jobs, &Renderer::paint);
         if (!problems_.empty()) throw BadArt(problems_);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "bake/bitmap.h"
 #include "platform/art_format.h"
@@ -18,6 +19,14 @@ constexpr double probeSide = 256;
 constexpr int filterMargin = 32;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+/// The fonts behind librsvg's text are not safe to use from several threads at once: a clean bake has failed
+/// with a FreeType error, and has hung for good. So text is laid out and drawn by one thread at a time.
+std::unique_lock<std::mutex> lockForText(const std::string& markup) {
+    static std::mutex text;
+    if (markup.find("<text") == std::string::npos) return {};
+    return std::unique_lock(text);
+}
 
 void throwIfSet(GError* error) {
     if (!error) return;
@@ -39,6 +48,7 @@ Handle load(const std::string& markup, const Rect& area) {
 }
 
 Bitmap draw(const std::string& markup, const Rect& area, int width, int height) {
+    const auto lock = lockForText(markup);
     Bitmap bitmap(width, height);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
@@ -62,6 +72,7 @@ Matrix pixelsTo(const Rect& area, int width, int height) {
 
 /// Around the shapes and their strokes, whatever filters, masks and clip paths make of them.
 Rect outlineOf(const std::string& markup) {
+    const auto lock = lockForText(markup);
     const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{};
     GError* error = nullptr;
@@ -95,10 +106,6 @@ HitMask maskOf(const Bitmap& bitmap, double pixelsPerCell) {
 }
 
 }  // namespace
-
-void prepareText() {
-    draw(R"(<text x="0" y="12" font-family="Lato" font-size="12">Ag</text>)", {0, 0, 24, 16}, 24, 16);
-}
 
 Rect measureInk(const std::string& markup) {
     const Rect outline = outlineOf(markup);

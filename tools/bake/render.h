@@ -8,10 +8,6 @@
 
 namespace sevenlock::bake {
 
-/// Sets up the fonts, which Pango does on first use with a thread of its own. A clean bake once hung for good
-/// with no other suspect than many threads meeting there at once, so one thread goes first.
-void prepareText();
-
 /// A rectangle around all that the markup draws, found without drawing it at full size. It may be generous.
 Rect measureInk(const std::string& markup);
 

@@ -133,6 +133,27 @@ TEST_F(Level3, HatchLeadsToTheAtticAndKeepsTheSelection) {
     EXPECT_TRUE(guide.holds("label=f2 md5@1"));
 }
 
+// Every press on the hatch shows something: its button sinks, a press that does not count flashes the light,
+// and until the leaflet has been read a card asks for it.
+TEST(Level3Hatch, AnswersEveryPress) {
+    for (const bool read : {false, true}) {
+        Player player;
+        Guide guide(player, 3);
+        guide.startFrom({{"lastFrame", 5}, {"open2", read}});
+        guide.run("tap dor.d3; tap view.mc");
+        EXPECT_EQ(player.clip("view.tip").visible(), !read);
+        EXPECT_EQ(player.clip("view.dd").visible(), read);
+
+        guide.run("await view.man@s1; now tap view.d1");
+        EXPECT_TRUE(guide.holds("view.d1@2")) << read;
+        EXPECT_EQ(guide.holds("view.s1@2 view.buzz@1"), read) << "a good press lights a lamp";
+        EXPECT_EQ(guide.holds("view.s1@1 view.buzz@2"), !read) << "a dead one flashes";
+
+        guide.run("settle; await view.man@s3; now tap view.d1");
+        EXPECT_TRUE(guide.holds("view.s1@1 view.buzz@2")) << "the same button twice flashes, read " << read;
+    }
+}
+
 TEST_F(Level3, OrganGivesItsKeyOnceAndBeforeTheCasket) {
     guide.startFrom({{"lastFrame", 6}, {"open12", true}});
     guide.run("tap dor.d9");

@@ -53,6 +53,7 @@ void bindRoomF1(Library& library) {
     library.bind<Content>("hatch", {
         {1, CoverClip{}},
         {2, showIf("dd", &Vars::open2)},
+        {2, showIf("tip", unless(&Vars::open2))},
         {2, TimingPuzzle{&Vars::open2, &Vars::puzzlesolved1, dropItem(Item::leaflet)}},
         {nextToLastFrame, Cue{{retireCloseUp, closeCloseUp}}},
     });

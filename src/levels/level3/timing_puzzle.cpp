@@ -11,13 +11,19 @@ int buttonFor(std::string_view section) {
 
 void TimingPuzzle::arm(Content& content) {
     for (Clip* button : content.series("d")) {
+        // The button sinks under the finger, whatever comes of the press.
+        content.onPress(*button, [button] { button->gotoAndPlay(2); });
         content.onClick(*button, [this, &content, button] { checks(content, button->number()); });
     }
 }
 
 void TimingPuzzle::checks(Content& content, int button) {
     Level& level = content.level();
-    if (!needs.holds(level) || done(level)) return;
+    if (done(level)) return;
+    if (!needs.holds(level)) {
+        content.child("buzz").gotoAndPlay(2);
+        return;
+    }
     Clip& indicator = content.child("man");
     if (button == lastButton) {
         reset(content);
@@ -41,6 +47,7 @@ void TimingPuzzle::checks(Content& content, int button) {
 }
 
 void TimingPuzzle::reset(Content& content) {
+    content.child("buzz").gotoAndPlay(2);
     count = lastButton = 0;
     for (Clip* mark : content.series("s")) mark->gotoAndStop(1);
 }

@@ -21,6 +21,10 @@ void Ads::deliver(DeviceEvent event) {
             if (phone) handleKeys();
             break;
         case DeviceEvent::networkChanged: isConnectionOn(); break;
+        case DeviceEvent::quitting:
+            // Unlike a trip to the background, this happens on every device, and nothing comes after it.
+            if (level_) level_->saveFun();
+            break;
     }
 }
 

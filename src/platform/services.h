@@ -52,8 +52,9 @@ public:
     virtual void quit() = 0;
 };
 
-/// What happens to the app from outside, apart from the pointer and typed text.
-enum class DeviceEvent : std::uint8_t { invoked, activated, deactivated, keyDown, networkChanged };
+/// What happens to the app from outside, apart from the pointer and typed text. `quitting` is the last
+/// event of a run that ends in order: the window closed, the process told to end, or the app's own quit.
+enum class DeviceEvent : std::uint8_t { invoked, activated, deactivated, keyDown, networkChanged, quitting };
 
 struct Services {
     Log& log;

@@ -71,5 +71,16 @@ TEST_F(Interruptions, OtherArchitecturesNeitherPauseNorSave) {
     EXPECT_FALSE(continueIsOffered());
 }
 
+TEST_F(Interruptions, QuittingSavesOnEveryArchitecture) {
+    for (const char* processor : {"ARM", "x86"}) {
+        SCOPED_TRACE(processor);
+        options.device.processor = processor;
+        launch();
+        run("start 2; tap Right_btn; settle");
+        player->app().deliver(DeviceEvent::quitting);
+        run("kill; continue 2; expect label f1");
+    }
+}
+
 }  // namespace
 }  // namespace sevenlock

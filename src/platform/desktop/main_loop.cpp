@@ -38,6 +38,7 @@ void MainLoop::run() {
         throw;
     }
     input_.deactivate();
+    deliver_(DeviceEvent::quitting);
 }
 
 void MainLoop::turn() {

@@ -16,8 +16,8 @@ public:
     MainLoop(Window& window, const std::string& assets, Stage& stage, DeviceListener deliver,
              Callback chores);
 
-    /// Returns when the window is closed or the process is told to end, and throws if an asset is damaged.
-    /// Either way the app is deactivated first, so that it saves.
+    /// Returns when the window is closed or the process is told to end, after deactivating the app and
+    /// telling it that it is quitting. Throws if an asset is damaged.
     void run();
 
 private:

@@ -195,8 +195,8 @@ public:
     void setSelectable(bool selectable);
 
     // Input. This clip owns what it hooks, on whatever target: the hook ends with either of the two. A
-    // handler is known by its type, so hooking the same lambda again hooks it once. Handlers take no
-    // arguments.
+    // handler is known by its type, so hooking the same lambda again hooks it once, in its first place, and
+    // the newest one runs. Handlers take no arguments.
 
     bool inputEnabled() const { return inputEnabled_; }
     /// With its input off a clip takes nothing, nor do its children.

@@ -23,12 +23,18 @@ bool Clip::listens(Event event) const {
 void Clip::on(Event event, Clip& target, Callback handler) {
     if (!onStage() || !target.onStage()) return;
     std::erase_if(target.listeners_, [](const auto& each) { return !each->owner; });
-    const bool hooked = std::ranges::any_of(target.listeners_, [&](const auto& each) {
+    const auto hooked = std::ranges::find_if(target.listeners_, [&](const auto& each) {
         return each->event == event && each->owner.get() == this &&
                each->handler.target_type() == handler.target_type();
     });
-    if (!hooked)
+    if (hooked == target.listeners_.end()) {
         target.listeners_.push_back(std::make_shared<Listener>(Listener{event, *this, std::move(handler)}));
+    } else {
+        // Hooked again, it keeps its turn, but what it captured may differ: the newest handler wins. The old
+        // record is unhooked rather than overwritten, since it may be the handler that is running now.
+        (*hooked)->owner = {};
+        *hooked = std::make_shared<Listener>(Listener{event, *this, std::move(handler)});
+    }
 }
 
 void Clip::unhook(Clip& target, std::optional<Event> event) {

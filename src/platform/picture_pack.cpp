@@ -1,6 +1,6 @@
 #include "platform/picture_pack.h"
 
-#include <cstdint>
+#include <array>
 #include <stdexcept>
 
 namespace sevenlock {
@@ -18,21 +18,32 @@ std::string encodePicturePack(const PictureFiles& files) {
 }
 
 PicturePack::PicturePack(const std::string& assetsFolder)
-    : path_(assetsFolder + '/' + picturePackFile), file_(path_, std::ios::binary) {
-    std::string firstLine;
+    // "e" opens it close-on-exec.
+    : path_(assetsFolder + '/' + picturePackFile), file_(std::fopen(path_.c_str(), "rbe")) {
+    if (!file_ || !readContents()) throw std::runtime_error("The game's art is missing or damaged: " + path_);
+}
+
+bool PicturePack::readContents() {
+    std::FILE* file = file_.get();
+    std::array<char, 64> firstLine{};
+    if (std::fgets(firstLine.data(), firstLine.size(), file) == nullptr ||
+        firstLine.data() != std::string(signature) + '\n') {
+        return false;
+    }
     std::size_t count = 0;
-    std::getline(file_, firstLine) >> count;
-    std::streamoff total = 0;
-    std::string name;
-    for (std::uint32_t size = 0; count > 0 && file_ >> name >> size; --count) {
-        contents_.insert(contents_.end(), {name, {total, size}});
-        total += size;
+    if (std::fscanf(file, "%zu", &count) != 1) return false;
+    long long total = 0;
+    for (; count > 0; --count) {
+        // Names are a folder and a hash; a longer one is not ours.
+        std::array<char, 128> name{};
+        std::size_t size = 0;
+        if (std::fscanf(file, "%127s %zu", name.data(), &size) != 2) return false;
+        contents_.insert(contents_.end(), {name.data(), {total, size}});
+        total += static_cast<long long>(size);
     }
-    picturesStart_ = file_.ignore().tellg();
-    const std::streamoff end = file_.seekg(0, std::ios::end).tellg();
-    if (!file_ || firstLine != signature || end != picturesStart_ + total) {
-        throw std::runtime_error("The game's art is missing or damaged: " + path_);
-    }
+    if (std::fgetc(file) != '\n') return false;
+    picturesStart_ = ftello(file);
+    return fseeko(file, 0, SEEK_END) == 0 && ftello(file) == picturesStart_ + total;
 }
 
 std::vector<std::string> PicturePack::names() const {
@@ -47,8 +58,10 @@ std::string PicturePack::read(const std::string& name) {
         const auto [offset, size] = found->second;
         std::string bytes(size, '\0');
         const std::lock_guard lock(mutex_);
-        file_.clear();
-        if (file_.seekg(picturesStart_ + offset).read(bytes.data(), size)) return bytes;
+        if (fseeko(file_.get(), picturesStart_ + offset, SEEK_SET) == 0 &&
+            std::fread(bytes.data(), 1, size, file_.get()) == size) {
+            return bytes;
+        }
     }
     throw std::runtime_error("cannot read the picture " + name + " from " + path_);
 }

@@ -3,8 +3,9 @@
 // All pictures are shipped as one file: thousands of small ones would waste a fifth of their room on disk.
 // It holds a signature, their number, a line with the name and size of each, and then their bytes.
 
-#include <fstream>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -32,14 +33,21 @@ public:
 
 private:
     struct Extent {
-        std::streamoff offset;
-        std::streamsize size;
+        long long offset;
+        std::size_t size;
     };
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    bool readContents();
 
     std::string path_;
     std::mutex mutex_;
-    std::ifstream file_;  ///< Stays open, so that a new bake does not disturb a running game.
-    std::streamoff picturesStart_ = 0;
+    /// Stays open, so that a new bake does not disturb a running game, but is not inherited by what the
+    /// game starts, such as the browser.
+    std::unique_ptr<std::FILE, Closer> file_;
+    long long picturesStart_ = 0;
     std::map<std::string, Extent> contents_;
 };
 

@@ -23,7 +23,10 @@ int HotspotContainer::closeUpAround(const Clip& clip) const {
 void HotspotContainer::MoveFun1() {
     if (!onStage()) return;
     for (Clip* hotspot : series("d")) hotspot->gotoAndStop(2);
-    for (const int k : hotspots()) {
+    // A hotspot's frame script may retire another, or rebuild the room: walk a copy, and skip the retired.
+    const std::vector<int> listed = hotspots();
+    for (const int k : listed) {
+        if (std::ranges::count(hotspots(), k) == 0) continue;
         child("d", k).gotoAndStop(1);
         onClick(child("d", k), [this, k] { m_fun1(k); });
     }

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+
 #include <random>
 #include <sstream>
 
@@ -78,6 +80,21 @@ TEST_F(Output, APicturePackThatIsCutShortIsRefusedAndBakedAgain) {
     }
     bakeArt(folders);
     EXPECT_EQ(readFile(file), whole);
+}
+
+TEST_F(Output, APicturePackIsNotHandedOnToWhatTheGameStarts) {
+    draw("one/room", "<circle r='4'/>");
+    bakeArt(folders);
+    const PicturePack pack(folders.out.string());
+    const fs::path file = fs::canonical(folders.out / picturePackFile);
+    int found = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        if (fs::read_symlink(entry.path(), unreadable) != file) continue;
+        ++found;
+        EXPECT_NE(::fcntl(std::stoi(entry.path().filename().string()), F_GETFD) & FD_CLOEXEC, 0);
+    }
+    EXPECT_EQ(found, 1);
 }
 
 TEST(ArtFormat, AHitMaskComesBackCellForCell) {

@@ -18,10 +18,11 @@ TEST_F(Input, HandlersAreHookedOnceRunInOrderAndBubble) {
         panel.on(Event::release, button, note("release"));
         panel.onPress(button, note("press"));
     }
+    panel.onClick(button, note("first click, hooked again"));
 
     tap({5, 5});
-    EXPECT_EQ(diary(),
-              (Lines{"press", "release", "first click", "second click", "panel click", "stage click"}));
+    EXPECT_EQ(diary(), (Lines{"press", "release", "first click, hooked again", "second click", "panel click",
+                              "stage click"}));
 }
 
 TEST_F(Input, AClickNeedsBothEndsOnTheClipButTheStageTakesAny) {

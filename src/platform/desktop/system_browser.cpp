@@ -29,9 +29,14 @@ void SystemBrowser::open(std::string_view address) {
     }
     std::string target = hasScheme(address) ? std::string(address) : fmt::format("{}/{}", assets_, address);
     const std::array<char*, 3> arguments{opener_.data(), target.data(), nullptr};
+    // The browser outlives the game and must not hold its files, whatever the libraries below us opened.
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t process = 0;
-    if (const int error =
-            ::posix_spawnp(&process, opener_.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+    const int error = ::posix_spawnp(&process, opener_.c_str(), &actions, nullptr, arguments.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
         log_.failure(fmt::format("cannot open {} with {}: {}", target, opener_, std::strerror(error)));
         return;
     }

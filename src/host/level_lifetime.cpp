@@ -109,7 +109,16 @@ void HomeDialog::onFrame(int /*frame*/) {
 }
 
 void Ads::nc_Fun() {
-    child("HomeMc").show();
+    Clip& dialog = child("HomeMc");
+    const Clip* continueButton = level_->find("loadbtn");
+    if (level_->once) {
+        dialog.gotoAndStop("saving");
+    } else if (continueButton != nullptr && continueButton->currentFrame() == 1) {
+        dialog.gotoAndStop("keeping");
+    } else {
+        dialog.gotoAndStop("unplayed");
+    }
+    dialog.show();
     stopClocks();
 }
 

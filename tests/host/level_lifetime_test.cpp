@@ -50,6 +50,24 @@ TEST_F(LevelLifetime, DialogsBlockTheLevelBeneathThem) {
     }
 }
 
+TEST_F(LevelLifetime, TheHomeDialogSaysWhatGoingHomeDoesToTheSavedGame) {
+    const auto saysAt = [this](std::string_view where) {
+        if (!where.empty()) run(where);
+        run("tap hm_btn");
+        const std::string said(host().child("HomeMc").currentLabel());
+        run("tap hmeno_Btn");
+        return said;
+    };
+    openLevel();
+    EXPECT_EQ(saysAt(""), "unplayed");
+    EXPECT_EQ(saysAt("tap play_btn"), "unplayed");
+    EXPECT_EQ(saysAt("tap next_btns"), "saving");
+    run("tap hm_btn; tap hmeyes_Btn");
+    openLevel();
+    EXPECT_EQ(saysAt(""), "keeping");
+    EXPECT_EQ(saysAt("tap play_btn"), "unplayed");
+}
+
 TEST_F(LevelLifetime, NewLevelTakesNoInputForItsFirstTenthOfASecond) {
     settings.adsSupported = false;
     launch();

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -75,6 +76,25 @@ void VirtualScreen::askWindowsToClose() const {
 
 void VirtualScreen::hideWindows() const {
     forEachWindow([this](Window window) { XUnmapWindow(display_, window); });
+}
+
+long VirtualScreen::widestIcon() const {
+    long widest = 0;
+    forEachWindow([&](Window window) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        // Each icon is its width, its height and then its pixels; the first will do.
+        if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), 0, 1, False,
+                               AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+            items == 1 && format == 32) {
+            widest = std::max(widest, *reinterpret_cast<long*>(data));
+        }
+        if (data != nullptr) XFree(data);
+    });
+    return widest;
 }
 
 void VirtualScreen::forEachWindow(const std::function<void(Window)>& visit) const {

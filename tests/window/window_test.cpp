@@ -42,6 +42,12 @@ TEST_F(WindowTest, ClosingItInARoomSavesAndTheNextStartContinuesThere) {
     later.run("continue 2 \n expect label f2");
 }
 
+TEST_F(WindowTest, TheWindowShowsTheGamesIcon) {
+    game.launch();
+    game.awaitSameScreen("the splash");
+    EXPECT_GE(game.screen.widestIcon(), 128);
+}
+
 TEST_F(WindowTest, AWholeLevelCanBePlayedWithTheMouse) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "two minutes of real time, which the plain build has spent already";

@@ -3,6 +3,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/desktop/main_loop.h"
 #include "platform/desktop/sdl_support.h"
+#include "platform/picture_pack.h"
 
 namespace sevenlock {
 
@@ -12,7 +13,10 @@ Desktop::Desktop(Config config, Log& log)
       window_(config_.title),
       storage_(dataFolder(), log),
       sound_(config_.assets, log),
-      browser_(config_.assets, log) {}
+      browser_(config_.assets, log) {
+    if (!config_.icon.empty() && !window_.setIcon(PicturePack(config_.assets).read(config_.icon)))
+        log_.defect("the window's icon " + config_.icon + " cannot be shown");
+}
 
 void Desktop::run(Stage& stage, const DeviceListener& deliver) {
     const auto chores = [&] {

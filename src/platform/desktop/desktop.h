@@ -18,6 +18,7 @@ public:
         std::string title;
         std::string assets;
         std::string architecture;  ///< What it claims to be, since it stands in for a phone.
+        std::string icon;          ///< The window's, a picture of the picture pack. None if empty.
     };
 
     /// Opens the window. Throws if there is no display.

@@ -29,13 +29,16 @@ const SharedImage& Image::halved() const {
     return halved_ = std::make_shared<const Image>(std::move(half));
 }
 
-Image decodeImage(const std::string& bytes, const std::string& name) {
+OwnedSurface loadPicture(const std::string& bytes) {
     // The decoder would start itself on first use, but not safely from two threads at once.
     static std::once_flag started;
     std::call_once(started, [] { IMG_Init(IMG_INIT_WEBP); });
-
-    const OwnedSurface file(
+    return OwnedSurface(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+Image decodeImage(const std::string& bytes, const std::string& name) {
+    const OwnedSurface file = loadPicture(bytes);
     if (!file) throw sdlError("cannot read the picture " + name);
     Image image(file->w, file->h);
     if (SDL_ConvertPixels(file->w, file->h, file->format->format, file->pixels, file->pitch,

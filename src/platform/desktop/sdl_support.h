@@ -26,6 +26,9 @@ using Owned = std::unique_ptr<T, Releaser<release>>;
 
 using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+/// A picture file as SDL reads it, or null if it is damaged. Safe on any thread. (In image.cpp.)
+OwnedSurface loadPicture(const std::string& bytes);
+
 /// Stands at the top of a thread that SDL did not start, and frees at its end what SDL kept for it.
 struct ForeignThread {
     ~ForeignThread() { SDL_TLSCleanup(); }

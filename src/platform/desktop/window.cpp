@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/desktop/gpu_canvas.h"
+#include "platform/desktop/image.h"
 #include "platform/desktop/sdl_support.h"
 #include "platform/desktop/surface_canvas.h"
 
@@ -117,6 +118,13 @@ Point Window::toStage(int x, int y) const {
     int height = 1;
     SDL_GetWindowSize(parts_->window.get(), &width, &height);
     return {(x + 0.5) * stageArea.width / width, (y + 0.5) * stageArea.height / height};
+}
+
+bool Window::setIcon(const std::string& picture) {
+    const OwnedSurface icon = loadPicture(picture);
+    if (!icon) return false;
+    SDL_SetWindowIcon(parts_->window.get(), icon.get());
+    return true;
 }
 
 void Window::setCursor(Cursor cursor) {

@@ -24,6 +24,8 @@ public:
     /// From the coordinates of mouse events.
     Point toStage(int x, int y) const;
 
+    /// From the bytes of a picture file. False if they make no picture.
+    bool setIcon(const std::string& picture);
     void setCursor(Cursor cursor);
     /// Takes typed text, and on a device without keys shows the keyboard.
     void setTyping(bool typing);

@@ -48,6 +48,22 @@ TEST_F(WindowTest, TheWindowShowsTheGamesIcon) {
     EXPECT_GE(game.screen.widestIcon(), 128);
 }
 
+TEST_F(WindowTest, WithoutASoundCardItStartsSilently) {
+    if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound card";
+    const ScratchFolder folder;
+    const std::string said = folder / "said";
+    game.launch({"sh", "-c", "exec \"$@\" 2>" + said, "sh"}, "alsa");
+    game.awaitSameScreen("the splash");
+    game.screen.askWindowsToClose();
+    ASSERT_EQ(game.process->wait(), 0);
+#ifdef NDEBUG
+    EXPECT_EQ(folder.read("said"), "");
+#else
+    EXPECT_THAT(folder.read("said"),
+                testing::MatchesRegex("(sevenlock: debug: playing without sound[^\n]*\n)?"));
+#endif
+}
+
 TEST_F(WindowTest, AWholeLevelCanBePlayedWithTheMouse) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "two minutes of real time, which the plain build has spent already";

@@ -1,6 +1,7 @@
 #include "platform/desktop/mixer_sound.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 
@@ -8,6 +9,24 @@
 #include "platform/sound_file.h"
 
 namespace sevenlock {
+namespace {
+
+// NOLINTNEXTLINE(cert-dcl50-cpp): the driver calls it so, and it reads none of its arguments.
+extern "C" void ignoreReport(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...) {}
+
+/// The lowest layer of Linux sound writes to standard error, at length, that a machine has no sound card.
+/// SDL loads it later by the same name and so gets it quiet; the game says once, itself, that it is silent.
+void quietenTheSoundDriver() {
+    void* driver = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (driver == nullptr) return;
+    using Reporter = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetReporter = int (*)(Reporter);
+    const auto set = reinterpret_cast<SetReporter>(dlsym(driver, "snd_lib_error_set_handler"));
+    if (set != nullptr) set(&ignoreReport);
+}
+
+}  // namespace
 
 class MixerSound::Mixer {
 public:
@@ -91,6 +110,7 @@ void MixerSound::send(Command command) {
 
 void MixerSound::work(const std::stop_token& stop, const std::string& folder, Log& log) {
     const ForeignThread thread;
+    quietenTheSoundDriver();
     Mixer mixer(folder);
     if (!mixer.open()) log.debug(sdlError("playing without sound").what());
 

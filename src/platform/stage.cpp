@@ -88,9 +88,22 @@ void Stage::backspace() {
 }
 
 void Stage::handle(const Callback& event) {
-    ++eventDepth_;
-    event();
-    if (--eventDepth_ == 0) removed_.clear();
+    struct Depth {
+        Stage& stage;
+        explicit Depth(Stage& stage) : stage(stage) { ++stage.eventDepth_; }
+        ~Depth() {
+            if (--stage.eventDepth_ == 0) stage.removed_.clear();
+        }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    };
+    const Depth depth(*this);
+    try {
+        event();
+    } catch (...) {
+        interrupted_ = true;
+        throw;
+    }
 }
 
 Point Stage::pointer() const {

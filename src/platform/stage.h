@@ -52,8 +52,10 @@ public:
     void cancelPress();
     void type(std::string_view text);
     void backspace();
-    /// Runs any other event from outside. Clips that it removes stay in memory until it returns.
+    /// Runs any other event from outside. Clips that it removes stay in memory until it returns, or throws.
     void handle(const Callback& event);
+    /// Whether an event has thrown: its handlers stopped half way, and what they left must not be kept.
+    bool interrupted() const { return interrupted_; }
 
     Point pointer() const;
     /// The clip that a press at the point would reach first, or null.
@@ -84,6 +86,7 @@ private:
     std::vector<std::unique_ptr<Clip>> removed_;
     Handle<> focus_;
     int eventDepth_ = 0;
+    bool interrupted_ = false;
 };
 
 }  // namespace sevenlock

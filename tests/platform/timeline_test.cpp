@@ -129,6 +129,29 @@ TEST_F(Timeline, AWalkOverTheTreeMayRemoveWhatItVisits) {
     EXPECT_EQ(diary(), (Lines{"jar1", "jar2", "jar3"}));
 }
 
+TEST_F(Timeline, AnEventThatThrowsFreesWhatItRemovedAndMarksTheStageInterrupted) {
+    struct Counted : Clip {
+        explicit Counted(int& freed) : freed(freed) {}
+        ~Counted() override { ++freed; }
+        int& freed;
+    };
+    int freed = 0;
+    Clip& shelf = show({});
+    Clip& first = shelf.add("empty", std::make_unique<Counted>(freed));
+    const auto removeAndFail = [&] {
+        first.remove();
+        throw std::out_of_range("no such jar");
+    };
+    EXPECT_THROW(stage.handle([&] { stage.handle(removeAndFail); }), std::out_of_range);
+    EXPECT_EQ(freed, 1);
+    EXPECT_TRUE(stage.interrupted());
+
+    // The stage's book-keeping is whole again: the next event frees what it removes as it ends.
+    Clip& second = shelf.add("empty", std::make_unique<Counted>(freed));
+    stage.handle([&] { second.remove(); });
+    EXPECT_EQ(freed, 2);
+}
+
 TEST_F(Timeline, AClipWithItsOwnRateRunsEveryScriptAndThenLetsTheStageSleep) {
     show(scripted("splash", {.frames = 5, .rate = 200})).play();
     wait(19ms);

@@ -33,10 +33,16 @@ void MainLoop::run() {
     deliver_(DeviceEvent::invoked);
     try {
         while (!ending_) turn();
-    } catch (const std::runtime_error&) {
-        input_.deactivate();
+    } catch (...) {
+        // A damaged picture or sound ends the game between two events, with the game whole, and it is kept.
+        // One that a handler threw has left its work half done, and the last save is worth more.
+        if (!stage_.interrupted()) leave();
         throw;
     }
+    leave();
+}
+
+void MainLoop::leave() {
     input_.deactivate();
     deliver_(DeviceEvent::quitting);
 }

@@ -17,12 +17,14 @@ public:
              Callback chores);
 
     /// Returns when the window is closed or the process is told to end, after deactivating the app and
-    /// telling it that it is quitting. Throws if an asset is damaged.
+    /// telling it that it is quitting. Throws if an asset is damaged or an event's handler throws; the app
+    /// is told in the first case only.
     void run();
 
 private:
     using Clock = std::chrono::steady_clock;
 
+    void leave();
     void turn();
     void advance();
     void dispatch(const SDL_Event& event);

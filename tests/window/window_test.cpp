@@ -51,16 +51,18 @@ TEST_F(WindowTest, TheWindowShowsTheGamesIcon) {
 TEST_F(WindowTest, WithoutASoundCardItStartsSilently) {
     if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound card";
     const ScratchFolder folder;
-    const std::string said = folder / "said";
-    game.launch({"sh", "-c", "exec \"$@\" 2>" + said, "sh"}, "alsa");
+    const std::string errors = folder / "said";
+    game.launch({"sh", "-c", "exec \"$@\" 2>" + errors, "sh"}, "alsa");
     game.awaitSameScreen("the splash");
     game.screen.askWindowsToClose();
     ASSERT_EQ(game.process->wait(), 0);
 #ifdef NDEBUG
     EXPECT_EQ(folder.read("said"), "");
 #else
-    EXPECT_THAT(folder.read("said"),
-                testing::MatchesRegex("(sevenlock: debug: playing without sound[^\n]*\n)?"));
+    // A debug build says more, but of the sound only its own one line.
+    const std::string said = folder.read("said");
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    EXPECT_EQ(said.find("without sound"), said.rfind("without sound")) << said;
 #endif
 }
 

@@ -26,7 +26,11 @@ void bindRoomF1(Library& library) {
                      .onSolve = retireHotspot(&Vars::MArr2, 8)}},
         {"end", PickupSpot{Item::lockedCase, &Vars::dts_taken, retireAndClose}},
     });
-    library.bind<RoomMirror>("three_dial_lock_mirror", {&Vars::puzzlesolved1, &Vars::dts_taken});
+    library.bind<RoomMirror>("three_dial_lock_mirror", {
+        .done = &Vars::puzzlesolved1,
+        .taken = &Vars::dts_taken,
+        .details = {{"opened", &Vars::open2}},
+    });
 
     library.bind<Content>("knife_spot", {
         {1, UseTarget{Item::knife, &Vars::nife_hitted}},

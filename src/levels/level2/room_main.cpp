@@ -58,7 +58,11 @@ void bindRoomMain(Library& library) {
                      .onSolve = dropItem(Item::card)}},
         {"end", PickupSpot{Item::hammer, &Vars::hammer_taken, retireAndClose}},
     });
-    library.bind<RoomMirror>("five_dial_lock_mirror", {&Vars::puzzlesolved5, &Vars::hammer_taken});
+    library.bind<RoomMirror>("five_dial_lock_mirror", {
+        .done = &Vars::puzzlesolved5,
+        .taken = &Vars::hammer_taken,
+        .details = {{"opened", &Vars::open8}},
+    });
 
     library.bind<Content>("torch_spot", {
         {1, UseTarget{Item::torch, &Vars::torch_hitted}},

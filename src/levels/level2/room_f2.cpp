@@ -47,7 +47,9 @@ void bindRoomF2(Library& library) {
     library.bind<RoomMirror>("dock_note", {&Vars::trying_hitted});
     library.bind<RoomMirror>("tablet_dock_mirror", {
         .done = &Vars::tab_hitted,
-        .details = {{"opened", &Vars::wel_done}},
+        .details = {{"opened", &Vars::wel_done},
+                    {"bolt1", unless(&Vars::done1_hitted)},
+                    {"bolt2", unless(&Vars::done2_hitted)}},
     });
 
     library.bind<Content>("flask_lock", {

@@ -72,6 +72,16 @@ TEST_F(Level1, PickUpSavesTheWholeGame) {
     EXPECT_TRUE(guide.holds("mobile_hitted !array~16 cup_taken array~8 IconCount1=2"));
 }
 
+// The first cut only puts the knife down: its slot stays lit, as after any press in the strip. The second
+// takes it out of the strip, and nothing is left lit.
+TEST_F(Level1, KnifeCutsLeaveItsSlotUntilTheKnifeIsGone) {
+    guide.startFrom({{"array", List{4, 1}}});
+    guide.run("in f1; tap m8; use 4; tap dc.w1");
+    EXPECT_TRUE(guide.holds("knife_hitted2 md4@1 nn0@2 array~4"));
+    guide.run("back; examine 1; use 4; tap panel.w1");
+    EXPECT_TRUE(guide.holds("knife_hitted1 !array~4 nn0@1 nn1@1"));
+}
+
 TEST_F(Level1, ParachuteTakenLastInTheBayEndsTheLevel) {
     guide.startFrom({{"lastFrame", 6}, {"array", List{11}}, {"colors_used", true}, {"card_hitted", true}});
     guide.run("examine 11; tap panel.s2");

@@ -32,7 +32,12 @@ void bindRoomF1(Library& library) {
                            &Vars::all_blue_hitted)},
         reward("s1", Item::suitcase, &Vars::suitcase_taken),
     });
-    library.bind<RoomMirror>("trunk_mirror", {&Vars::all_blue_hitted, &Vars::suitcase_taken});
+    library.bind<RoomMirror>("trunk_mirror", {
+        .done = &Vars::all_blue_hitted,
+        .taken = &Vars::suitcase_taken,
+        .details = {{"b1", &Vars::blue_hitted1}, {"b2", &Vars::blue_hitted2},
+                    {"b3", &Vars::blue_hitted3}, {"b4", &Vars::blue_hitted4}},
+    });
 
     const DialKind countsTaps{.step = [](Clip&) {}, .read = [](const Clip&, int taps) { return taps; }};
     library.bind<Content>("toybox", {

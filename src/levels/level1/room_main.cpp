@@ -48,7 +48,12 @@ void bindRoomMain(Library& library) {
                          .forgets = Forgets::atOnce}},
         reward("s1", Item::handbag, &Vars::handbag_taken),
     });
-    library.bind<RoomMirror>("golf_mirror", {&Vars::dir_used, &Vars::handbag_taken});
+    library.bind<RoomMirror>("golf_mirror", {
+        .done = &Vars::dir_used,
+        .taken = &Vars::handbag_taken,
+        .details = {{"b1", &Vars::ball_hitted1}, {"b2", &Vars::ball_hitted2},
+                    {"b3", &Vars::ball_hitted3}, {"b4", &Vars::ball_hitted4}},
+    });
 }
 // clang-format on
 

@@ -34,7 +34,12 @@ UseTarget knifeCut(Flag cut) {
         if (level.isSet(&Vars::knife_hitted1) && level.isSet(&Vars::knife_hitted2))
             level.PanelSpliceFun(Item::knife);
     };
-    return {.item = Item::knife, .used = cut, .area = "w1", .keepsItem = true, .onUse = wield};
+    return {.item = Item::knife,
+            .used = cut,
+            .area = "w1",
+            .keepsItem = true,
+            .leavesSlotLit = true,
+            .onUse = wield};
 }
 
 void showKnife(Content& content) {

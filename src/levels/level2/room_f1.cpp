@@ -26,7 +26,11 @@ void bindRoomF1(Library& library) {
                      .onSolve = retireHotspot(&Vars::MArr2, 8)}},
         {"end", PickupSpot{Item::lockedCase, &Vars::dts_taken, retireAndClose}},
     });
-    library.bind<RoomMirror>("three_dial_lock_mirror", {&Vars::puzzlesolved1, &Vars::dts_taken});
+    library.bind<RoomMirror>("three_dial_lock_mirror", {
+        .done = &Vars::puzzlesolved1,
+        .taken = &Vars::dts_taken,
+        .details = {{"opened", &Vars::open2}},
+    });
 
     library.bind<Content>("knife_spot", {
         {1, UseTarget{Item::knife, &Vars::nife_hitted}},
@@ -62,7 +66,8 @@ void bindRoomF1(Library& library) {
         .done = &Vars::all_roll,
         .taken = &Vars::torch_taken,
         .details = {{"s1", &Vars::roll1_hitted}, {"s2", &Vars::roll2_hitted},
-                    {"s3", &Vars::roll3_hitted}, {"s4", &Vars::roll4_hitted}},
+                    {"s3", &Vars::roll3_hitted}, {"s4", &Vars::roll4_hitted},
+                    {"guard", unless(&Vars::open6)}, {"guard_open", &Vars::open6}},
     });
 
     library.bind<Content>("two_button_lock", {
@@ -89,7 +94,8 @@ void bindRoomF1(Library& library) {
     });
     library.bind<RoomMirror>("meter_device_mirror", {
         .done = &Vars::run1_hitted,
-        .details = {{"meter", &Vars::yellow_hitted}, {"wire", &Vars::run_hitted}},
+        .details = {{"meter", &Vars::yellow_hitted}, {"wire", &Vars::run_hitted},
+                    {"cap", unless(&Vars::run_hitted)}, {"cap_off", &Vars::run_hitted}},
     });
 
     library.bind<Content>("colour_tiles", {

@@ -28,7 +28,11 @@ void bindRoomF2(Library& library) {
                      .pause = 0ms}},
         {"end", PickupSpot{Item::tablet, &Vars::tab_taken, retireAndClose}},
     });
-    library.bind<RoomMirror>("needle_lock_mirror", {&Vars::puzzlesolved3, &Vars::tab_taken});
+    library.bind<RoomMirror>("needle_lock_mirror", {
+        .done = &Vars::puzzlesolved3,
+        .taken = &Vars::tab_taken,
+        .details = {{"opened", &Vars::open7}},
+    });
 
     // The bolts wait for the spanner's first use, since the second of them wears it out.
     library.bind<Content>("tablet_dock", {
@@ -43,7 +47,9 @@ void bindRoomF2(Library& library) {
     library.bind<RoomMirror>("dock_note", {&Vars::trying_hitted});
     library.bind<RoomMirror>("tablet_dock_mirror", {
         .done = &Vars::tab_hitted,
-        .details = {{"opened", &Vars::wel_done}},
+        .details = {{"opened", &Vars::wel_done},
+                    {"bolt1", unless(&Vars::done1_hitted)},
+                    {"bolt2", unless(&Vars::done2_hitted)}},
     });
 
     library.bind<Content>("flask_lock", {
@@ -55,7 +61,11 @@ void bindRoomF2(Library& library) {
                      .onSolve = retireHotspot(&Vars::MArr3, 5)}},
         {"end", PickupSpot{Item::knife, &Vars::nife_taken, retireAndClose}},
     });
-    library.bind<RoomMirror>("flask_lock_mirror", {&Vars::puzzlesolved2, &Vars::nife_taken});
+    library.bind<RoomMirror>("flask_lock_mirror", {
+        .done = &Vars::puzzlesolved2,
+        .taken = &Vars::nife_taken,
+        .details = {{"opened", &Vars::open3}},
+    });
     library.bind<Content>("flask_clue", {{1, ClueMarker{&Vars::seen_1}}});
 
     library.bind<Content>("final_mechanism", {

@@ -16,26 +16,31 @@ void bindRoomMain(Library& library) {
     library.bind<Content>("roller3_spot", {{1, PickupSpot{Item::blueRoller, &Vars::roll3_taken}}});
     library.bind<Content>("wire_spot", {{1, PickupSpot{Item::redWire, &Vars::wire_taken}}});
 
+    const std::initializer_list<Flag> oilCups{
+        &Vars::rank1_hitted, &Vars::rank2_hitted, &Vars::rank3_hitted, &Vars::rank4_hitted,
+        &Vars::rank5_hitted, &Vars::rank6_hitted, &Vars::rank7_hitted, &Vars::rank8_hitted,
+        &Vars::rank9_hitted, &Vars::rank10_hitted, &Vars::rank11_hitted, &Vars::rank12_hitted,
+        &Vars::rank13_hitted, &Vars::rank14_hitted, &Vars::rank15_hitted, &Vars::rank16_hitted};
     library.bind<Content>("nut_filler", {
         {1, CoverClip{.open = &Vars::open4, .area = "mc2"}},
         {2, SocketSet{.sockets = {{Item::brassNut, &Vars::nut1_hitted}, {Item::steelNut, &Vars::nut2_hitted}},
                       .area = "mc1"}},
-        {3, SocketSet{.sockets = socketsFor(Item::oilCan, {
-                          &Vars::rank1_hitted, &Vars::rank2_hitted, &Vars::rank3_hitted, &Vars::rank4_hitted,
-                          &Vars::rank5_hitted, &Vars::rank6_hitted, &Vars::rank7_hitted, &Vars::rank8_hitted,
-                          &Vars::rank9_hitted, &Vars::rank10_hitted, &Vars::rank11_hitted, &Vars::rank12_hitted,
-                          &Vars::rank13_hitted, &Vars::rank14_hitted, &Vars::rank15_hitted, &Vars::rank16_hitted}),
+        {3, SocketSet{.sockets = socketsFor(Item::oilCan, oilCups),
                       .allFilled = &Vars::all_hitted,
                       .area = "mc3",
                       .stem = "d"}},
         {"end", PickupSpot{Item::greenRoller, &Vars::roll2_taken, retireAndClose}},
     });
     library.bind<SocketAnimation>("oil_cup");
-    library.bind<RoomMirror>("nut_filler_mirror", {
+    const Condition bothNuts{&Vars::nut1_hitted, &Vars::nut2_hitted};
+    RoomMirror::Config oiler{
         .done = &Vars::all_hitted,
         .taken = &Vars::roll2_taken,
-        .details = {{"nut1", &Vars::nut1_hitted}, {"nut2", &Vars::nut2_hitted}},
-    });
+        .details = {{"nut1", &Vars::nut1_hitted}, {"nut2", &Vars::nut2_hitted}, {"door", unless(&Vars::open4)},
+                    {"shutter", unless(bothNuts)}, {"cups", bothNuts}},
+    };
+    for (int cup = 1; const Flag oiled : oilCups) oiler.details.push_back({numbered("oil", cup++), oiled});
+    library.bind<RoomMirror>("nut_filler_mirror", std::move(oiler));
 
     library.bind<Content>("hammer_spot", {
         {1, UseTarget{Item::hammer, &Vars::hammer_hitted}},
@@ -58,7 +63,11 @@ void bindRoomMain(Library& library) {
                      .onSolve = dropItem(Item::card)}},
         {"end", PickupSpot{Item::hammer, &Vars::hammer_taken, retireAndClose}},
     });
-    library.bind<RoomMirror>("five_dial_lock_mirror", {&Vars::puzzlesolved5, &Vars::hammer_taken});
+    library.bind<RoomMirror>("five_dial_lock_mirror", {
+        .done = &Vars::puzzlesolved5,
+        .taken = &Vars::hammer_taken,
+        .details = {{"opened", &Vars::open8}},
+    });
 
     library.bind<Content>("torch_spot", {
         {1, UseTarget{Item::torch, &Vars::torch_hitted}},

@@ -33,7 +33,9 @@ void UseTarget::arm(Content& content) const {
         if (!level.isSelected(item) || !needs.holds(level)) return;
         content.unhook(target);
         level.set(used);
-        if (keepsItem) {
+        if (keepsItem && leavesSlotLit) {
+            level.itemClip(item).gotoAndStop(1);
+        } else if (keepsItem) {
             level.panMdFun();
         } else {
             level.spend(item);

@@ -35,6 +35,8 @@ struct UseTarget {
     std::string area = "mc2";
     Condition needs;
     bool keepsItem = false;  ///< The item is only deselected, for another use elsewhere.
+    bool leavesSlotLit =
+        false;  ///< A kept item's own clip goes back to its normal look; its slot and the caption stay.
     Action onUse;
 
     bool done(const Level& level) const { return level.isSet(used); }

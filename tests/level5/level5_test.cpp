@@ -182,6 +182,14 @@ TEST_F(Level5, FinishedPathLightsUpAndDropsTheTracingBeforeTheGridSlidesAway) {
     EXPECT_TRUE(guide.holds("?dc.pt1"));
 }
 
+TEST_F(Level5, WholeCableLightsItsBulbInThePauseBeforeTheBoardLifts) {
+    guide.startFrom({{"lastFrame", 7}, {"puzzlesolved1", true}});
+    guide.run("tap dor.d3; " + taps("dc.m", cableButOne + " 29"));
+    EXPECT_TRUE(guide.holds("dc.m24@18"));
+    guide.run("now tap dc.m6; now wait 600");
+    EXPECT_TRUE(guide.holds("puzzlesolved2 dc.m24@19 !?dc.pt1"));
+}
+
 TEST_F(Level5, BoxSavedWhileItsLidRisesIsOpenOnContinue) {
     guide.startFrom({{"array", List{13}}, {"open26", true}, {"locks", true}, {"seen_3", true}});
     guide.run("examine 13; now tap panel.mc; now wait 500");

@@ -5,6 +5,14 @@
 #include "levels/patterns/tile_swap_puzzle.h"
 
 namespace sevenlock::level5 {
+namespace {
+
+/// The whole cable lights its bulb at once, in the pause before the board lifts.
+void lightBulb(Content& board) {
+    board.child("m24").gotoAndStop(19);
+}
+
+}  // namespace
 
 // clang-format off
 void bindRoomF3(Library& library) {
@@ -52,7 +60,7 @@ void bindRoomF3(Library& library) {
                                      3,  9,  5, 13,  5,  0},
                            .needs = &Vars::puzzlesolved1,
                            .solved = &Vars::puzzlesolved2,
-                           .onSolve = retireHotspot(&Vars::MArr1, 1),
+                           .onSolve = {retireHotspot(&Vars::MArr1, 1), lightBulb},
                            .pause = 1200ms,
                            .glow = tileGlow,
                            .closesGate = false,

@@ -118,7 +118,7 @@ void bindRoomF2(Library& library) {
     });
     library.bind<Flourish>("launcher_display");
     library.bind<RoomMirror>("launcher_mirror", {
-        .done = &Vars::puzzlesolved4,
+        .done = &Vars::open15,
         .details = {{"s1", &Vars::rocket1_hitted}, {"s2", &Vars::rocket2_hitted},
                     {"s3", &Vars::rocket3_hitted}, {"s4", &Vars::rocket4_hitted}},
     });

@@ -158,7 +158,7 @@ TEST_F(Level3, OrganGivesItsKeyOnceAndBeforeTheCasket) {
     guide.startFrom({{"lastFrame", 6}, {"open12", true}});
     guide.run("tap dor.d9");
     EXPECT_FALSE(guide.holds("?view.pt1"));
-    // The key lies across the casket's lid: a press on the casket itself takes nothing while the key is there.
+    // The key lies across the casket's lid: a press on the casket takes nothing while the key is there.
     guide.run("tap at view.pt1");
     EXPECT_TRUE(player.level().array.empty());
     guide.run("tap view.pt2; tap view.pt1");

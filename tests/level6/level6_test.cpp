@@ -131,6 +131,21 @@ TEST_F(Level6, TakenSeedlingLeavesTheNurseryEmpty) {
     EXPECT_TRUE(guide.holds("plant_taken array~10 !mc.sk@1")) << "the lock's last frame has no seedling";
 }
 
+TEST_F(Level6, StuckPinWorksLooseATapAtATimeAndStartsOverAtTheNextShowing) {
+    guide.startFrom({{"lastFrame", 8}});
+    guide.run("tap m2");
+    const auto top = [&] { return player.clip("mc.w1").bounds().y; };
+    const double atRest = top();
+    guide.run("tap mc.w1");
+    const double afterOne = top();
+    guide.run("tap mc.w1");
+    EXPECT_LT(afterOne, atRest - 5);
+    EXPECT_LT(top(), afterOne - 5);
+    guide.run("tap cls; tap m2");
+    EXPECT_DOUBLE_EQ(top(), atRest);
+    EXPECT_FALSE(guide.holds("handle_taken"));
+}
+
 TEST(Level6Desk, DotsViewLightsTheChartLampOnlyWithTheCartridgeIn) {
     for (const bool fitted : {false, true}) {
         Player player;

@@ -119,6 +119,7 @@ void bindRoomF5(Library& library) {
         {nextToLastFrame, Cue{offerHotspots}},
     });
     library.bind<Content>("chip-board", {{1, ChipBoard{}}, reportBoard(&Vars::board_solved, 2)});
+    library.bind<BoardMirror>("board_chips");
 
     library.bind<Content>("air", {{1, CoverClip{.area = "w1"}}, {2, TileBoardGate{}}});
     library.bind<Content>("tile_board", {

@@ -88,5 +88,14 @@ TEST_F(Level7, StrongboxSurvivesAPressAndBeingClosedJustAfterItsSolve) {
     EXPECT_TRUE(guide.holds("cute_taken"));
 }
 
+// A pull while the wheel swings back is lost, so the grips glow for exactly that long.
+TEST_F(Level7, StrongboxGripsGlowWhileThePullsAreShut) {
+    guide.startFrom(wheelFitted);
+    guide.run("examine 7; now tap panel.m2");
+    EXPECT_TRUE(guide.holds("panel.d1.r1@2 panel.d1.r2@2 !?panel.m1"));
+    guide.run("await ?panel.m1");
+    EXPECT_TRUE(guide.holds("panel.d1.r1@1 panel.d1.r2@1"));
+}
+
 }  // namespace
 }  // namespace sevenlock

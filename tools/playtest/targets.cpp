@@ -117,9 +117,9 @@ struct Cells {
     bool empty() const { return right <= left || bottom <= top; }
     double width() const { return (right - left) * cell; }
     double height() const { return (bottom - top) * cell; }
-    /// Leaves room for the cells skipped between two that were looked at.
-    bool holdsFingertip() const {
-        return width() >= fingertip - cell * stride && height() >= fingertip - cell * stride;
+    /// Within a cell, since a target's edge may lie anywhere in the cell past it.
+    bool holdsFingertip(double within = cell) const {
+        return width() >= fingertip - within && height() >= fingertip - within;
     }
 };
 
@@ -133,7 +133,6 @@ struct Survey {
 
 Survey survey(Stage& stage, Clip& target, HitGrid& grid, const Cells& cells) {
     Survey found;
-    found.reached.stride = cells.stride;
     for (int row = cells.top; row < cells.bottom; row += cells.stride) {
         for (int column = cells.left; column < cells.right; column += cells.stride) {
             if (!stage.takesPressAt(target, centreOf(column, row))) continue;
@@ -202,8 +201,8 @@ std::vector<TargetFault> TargetCheck::faults(Stage& stage, const Clip* room, int
     const std::size_t key = fingerprint(stage, room != nullptr ? level : 0);
     if (const auto known = known_.find(key); known != known_.end()) return known->second;
 
-    // A look at every third cell settles most targets: those out of play, and those clearly large enough.
-    // The rest are looked at cell by cell.
+    // A look at every third cell settles most targets: those out of play, and those whose cells that were
+    // looked at already span a fingertip. The rest are looked at cell by cell.
     constexpr int coarse = 3;
     const std::vector<Rect> controls = controlAreas(level);
     HitGrid grid(stage);
@@ -214,7 +213,7 @@ std::vector<TargetFault> TargetCheck::faults(Stage& stage, const Clip* room, int
         Cells cells = Cells::around(bounds, coarse);
         if (cells.empty()) return;
         Survey found = survey(stage, target, grid, cells);
-        const bool clear = found.reached.empty() ? found.outOfPlay > 0 : found.reached.holdsFingertip();
+        const bool clear = found.reached.empty() ? found.outOfPlay > 0 : found.reached.holdsFingertip(0);
         if (!clear) {
             cells.stride = 1;
             found = survey(stage, target, grid, cells);

@@ -83,7 +83,7 @@ Clip* Pointer::hit(Clip& clip, Point local, Point onStage, bool taking) {
              clip.listens(Event::press) || clip.listens(Event::click) || clip.listens(Event::release) ||
              clip.listens(Event::move);
     for (auto child = clip.children_.rbegin(); child != clip.children_.rend(); ++child) {
-        if (!child->clip && !taking) continue;
+        if (child->clip ? !child->clip->visible() || !child->clip->inputEnabled() : !taking) continue;
         const Matrix matrix = clip.lookOf(*child).matrix;
         if (!matrix.invertible()) continue;
         const Point inner = matrix.inverse() * local;

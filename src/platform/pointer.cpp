@@ -33,6 +33,19 @@ Clip* Pointer::hitAt(Point point) const {
     return hit(stage_.root(), point, point, false);
 }
 
+/// As a press would find it, with the clips around it only letting it through or not.
+bool Pointer::takesAt(Clip& clip, Point point) {
+    for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent()) {
+        if (!outer->visible() || !outer->inputEnabled()) return false;
+        const auto& window = outer->symbol().window;
+        if (window && !window->contains(outer->fromStage(point))) return false;
+        if (outer->mask_ && !outer->mask_->covers(point)) return false;
+    }
+    const Matrix matrix = clip.stageMatrix();
+    if (!matrix.invertible()) return false;
+    return hit(clip, matrix.inverse() * point, point, true) != nullptr;
+}
+
 Cursor Pointer::cursor() const {
     if (hider_) return Cursor::hidden;
     for (const Clip* clip = hitAt(position_); clip != nullptr; clip = clip->parent()) {
@@ -70,7 +83,7 @@ Clip* Pointer::hit(Clip& clip, Point local, Point onStage, bool taking) {
              clip.listens(Event::press) || clip.listens(Event::click) || clip.listens(Event::release) ||
              clip.listens(Event::move);
     for (auto child = clip.children_.rbegin(); child != clip.children_.rend(); ++child) {
-        if (!child->clip && !taking) continue;
+        if (child->clip ? !child->clip->visible() || !child->clip->inputEnabled() : !taking) continue;
         const Matrix matrix = clip.lookOf(*child).matrix;
         if (!matrix.invertible()) continue;
         const Point inner = matrix.inverse() * local;

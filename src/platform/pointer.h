@@ -19,6 +19,7 @@ public:
 
     Point position() const { return position_; }
     Clip* hitAt(Point point) const;
+    static bool takesAt(Clip& clip, Point point);
     Cursor cursor() const;
 
     void startDrag(Clip& owner, Clip& target);

@@ -114,6 +114,10 @@ Clip* Stage::hitAt(Point point) const {
     return pointer_->hitAt(point);
 }
 
+bool Stage::takesPressAt(Clip& clip, Point point) const {
+    return pointer_->takesAt(clip, point);
+}
+
 Cursor Stage::cursor() const {
     return pointer_->cursor();
 }

@@ -60,6 +60,8 @@ public:
     Point pointer() const;
     /// The clip that a press at the point would reach first, or null.
     Clip* hitAt(Point point) const;
+    /// Whether a press at the point would reach the clip, or one inside it, if nothing lay above it.
+    bool takesPressAt(Clip& clip, Point point) const;
     Cursor cursor() const;
     /// The field that has the keyboard, or null. The device shows its keyboard while there is one.
     Clip* focused() const { return focus_.get(); }

@@ -79,6 +79,17 @@ TEST_F(Level7, BackingOutBetweenSolveAndRevealStillLowersTheBasket) {
     EXPECT_TRUE(guide.holds("cutter_taken"));
 }
 
+TEST_F(Level7, StrongboxWheelTurnsWithTheHandleWhileItIsPulled) {
+    guide.startFrom(wheelFitted);
+    guide.run("examine 7");
+    const Point grip = player.pointOn("panel.m2");
+    player.press(grip);
+    for (int step = 1; step <= 10; ++step) player.move({grip.x, grip.y + step * 4});
+    EXPECT_EQ(player.clip("panel.d1").rotation(), 10);
+    EXPECT_TRUE(guide.holds("panel.d1.r2@2"));
+    player.release(player.stage().pointer());
+}
+
 TEST_F(Level7, StrongboxSurvivesAPressAndBeingClosedJustAfterItsSolve) {
     SlotData save = wheelFitted;
     save["seen_1"] = true;

@@ -35,9 +35,8 @@ ScreenKeyboard::ScreenKeyboard(Stage& stage, Callback keySound)
 Clip* ScreenKeyboard::fieldInSight() const {
     Clip* field = stage_.focused();
     if (field == nullptr) return nullptr;
-    const Rect area = field->bounds();
-    const Clip* top = stage_.coverAt({area.x + area.width / 2, area.y + area.height / 2});
-    for (const Clip* clip = top; clip != nullptr; clip = clip->parent()) {
+    for (const Clip* clip = stage_.coverAt(field->bounds().centre()); clip != nullptr;
+         clip = clip->parent()) {
         if (clip == field || clip == board_.get()) return field;
     }
     return nullptr;

@@ -63,7 +63,8 @@ public:
     /// The same as if every clip had its input on: what the player sees uppermost there.
     Clip* coverAt(Point point) const;
     Cursor cursor() const;
-    /// The field that has the keyboard, or null. The device shows its keyboard while there is one.
+    /// The field that has the keyboard, or null. A device without keys shows its own keyboard while there is
+    /// one and nothing covers it.
     Clip* focused() const { return focus_.get(); }
     /// Takes the keyboard from whatever field has it, as the device's own keyboard does when it is put away.
     void blur() { focus_ = {}; }

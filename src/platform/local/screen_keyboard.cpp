@@ -66,6 +66,7 @@ void ScreenKeyboard::rise() {
 
 /// It goes on blocking on its way down, so that a tap meant for a key does not land in the room.
 void ScreenKeyboard::lower() {
+    if (!board_) return;
     Clip& board = *board_;
     for (const std::string& name : keyNames()) board.child(name).gotoAndStop(1);
     board.tween(board, loweringTime, {.y = belowTheStage, .easing = Easing::in}, [this] {

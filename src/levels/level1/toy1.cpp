@@ -178,10 +178,13 @@ void Toy1::fly(int item, const Motion& settle, Callback landed) {
     constexpr Time toTheMiddle = 500ms;
     constexpr Time shrinking = 300ms;
     constexpr Time settling = 400ms;
+    // The page may change under a flight. The delay below still ends it.
     tween(called, toTheMiddle, {.x = 415, .y = 217, .scale = 2},
-          [this, &called, shrinking, settling, settle] {
-              tween(called, shrinking, {.scale = 1}, [this, &called, settling, settle] {
-                  called.setX(-500);
+          [this, called = Handle(called), shrinking, settling, settle] {
+              if (!called) return;
+              tween(*called, shrinking, {.scale = 1}, [this, called, settling, settle] {
+                  if (!called) return;
+                  called->setX(-500);
                   tween(stripContent(), settling, settle);
               });
           });

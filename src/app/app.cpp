@@ -21,6 +21,11 @@ App::App(const Services& services, Art& art, const Settings& settings, std::uint
         ratingPrompt_ = std::make_shared<LocalRatingPrompt>(stage_, services, settings.ratingPage, supported);
     }
 
+    // Its keys sound as a level's own do, through the level's switch of the effects.
+    keyboard_ = std::make_unique<ScreenKeyboard>(stage_, [this] {
+        if (Level* level = host_ ? host_->currentSWF() : nullptr) level->playSound("numtext");
+    });
+
     auto host = std::make_unique<Ads>(services, AdServices{*displayAds_, *videoAds_, *ratingPrompt_},
                                       settings.host, levels_);
     host_ = *host;

@@ -6,6 +6,7 @@
 
 #include "app/settings.h"
 #include "host/ads.h"
+#include "platform/local/screen_keyboard.h"
 #include "platform/stage.h"
 
 namespace sevenlock {
@@ -29,6 +30,7 @@ public:
         const Substitutes& substitutes = {});
 
     Stage& stage() { return stage_; }
+    const ScreenKeyboard& keyboard() const { return *keyboard_; }
     Ads& host() { return *host_; }
     const LevelTable& levels() const { return levels_; }
     void deliver(DeviceEvent event);
@@ -38,6 +40,7 @@ private:
     std::shared_ptr<DisplayAds> displayAds_;
     std::shared_ptr<VideoAds> videoAds_;
     std::shared_ptr<RatingPrompt> ratingPrompt_;
+    std::unique_ptr<ScreenKeyboard> keyboard_;
     Stage stage_;  ///< After all that its clips refer to, so that they go first.
     Handle<Ads> host_;
 };

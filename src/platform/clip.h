@@ -182,7 +182,9 @@ public:
     Rect bounds() const;
     /// Whether its pixels or hit areas lie at a point of the stage, seen or not.
     bool covers(Point point) const;
-    bool boundsOverlap(const Clip& other) const { return !bounds().intersection(other.bounds()).empty(); }
+    /// Overlap counts what a press counts: solid pixels and hit areas. A clip asked about without either is a
+    /// defect, since it could never overlap anything.
+    bool boundsOverlap(const Clip& other) const;
     bool pixelsOverlap(const Clip& other) const;
 
     // Text fields.
@@ -281,6 +283,7 @@ private:
     Placement::Look lookOf(const Child& child) const;
     Matrix stageMatrix() const;
     Rect boundsUnder(const Matrix& matrix) const;
+    Rect shapeForOverlap() const;
     bool coversLocal(Point local) const;
     std::optional<Rect> ownArea() const;
 

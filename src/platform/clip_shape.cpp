@@ -37,8 +37,12 @@ bool Clip::covers(Point point) const {
     return matrix.invertible() && coversLocal(matrix.inverse() * point);
 }
 
+bool Clip::boundsOverlap(const Clip& other) const {
+    return !shapeForOverlap().intersection(other.shapeForOverlap()).empty();
+}
+
 bool Clip::pixelsOverlap(const Clip& other) const {
-    const Rect shared = bounds().intersection(other.bounds());
+    const Rect shared = shapeForOverlap().intersection(other.shapeForOverlap());
     const Matrix toThis = stageMatrix().inverse();
     const Matrix toOther = other.stageMatrix().inverse();
     for (int row = 0; row + 0.5 < shared.height; ++row) {
@@ -48,6 +52,16 @@ bool Clip::pixelsOverlap(const Clip& other) const {
         }
     }
     return false;
+}
+
+/// Faint paint, such as a dot at 0.4 opacity, is no shape: such a clip needs a hit area to overlap anything.
+Rect Clip::shapeForOverlap() const {
+    const Rect area = bounds();
+    if (area.empty() && onStage()) {
+        stage_->log().defect(path() + " (" + timeline().symbol_->name +
+                             ") is tested for overlap but has no shape: draw it solid or give it a data-hit");
+    }
+    return area;
 }
 
 /// While a timeline plays, its keyed motion glides on towards the next frame.

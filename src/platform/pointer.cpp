@@ -33,6 +33,23 @@ Clip* Pointer::hitAt(Point point) const {
     return hit(stage_.root(), point, point, false);
 }
 
+/// As a press would find it, with the clips around it only letting it through or not.
+bool Pointer::takesAt(Clip& clip, Point point) {
+    for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent()) {
+        if (!outer->visible() || !outer->inputEnabled()) return false;
+        const auto& window = outer->symbol().window;
+        if (window && !window->contains(outer->fromStage(point))) return false;
+        if (outer->mask_ && !outer->mask_->covers(point)) return false;
+    }
+    const Matrix matrix = clip.stageMatrix();
+    if (!matrix.invertible()) return false;
+    return hit(clip, matrix.inverse() * point, point, true) != nullptr;
+}
+
+Clip* Pointer::coverAt(Point point) const {
+    return hit(stage_.root(), point, point, false, true);
+}
+
 Cursor Pointer::cursor() const {
     if (hider_) return Cursor::hidden;
     for (const Clip* clip = hitAt(position_); clip != nullptr; clip = clip->parent()) {
@@ -59,9 +76,10 @@ bool Pointer::takesKeyboard(const Clip& clip) {
 }
 
 /// `taking`: a clip further out listens or blocks, so this one's shapes count as that clip's.
-Clip* Pointer::hit(Clip& clip, Point local, Point onStage, bool taking) {
+/// `throughGates`: as if every clip had its input on.
+Clip* Pointer::hit(Clip& clip, Point local, Point onStage, bool taking, bool throughGates) {
     const Symbol& symbol = clip.symbol();
-    if (!clip.visible() || !clip.inputEnabled()) return nullptr;
+    if (!clip.visible() || (!clip.inputEnabled() && !throughGates)) return nullptr;
     if (symbol.window && !symbol.window->contains(local)) return nullptr;
     if (clip.mask_ && !clip.mask_->covers(onStage)) return nullptr;
 
@@ -70,13 +88,15 @@ Clip* Pointer::hit(Clip& clip, Point local, Point onStage, bool taking) {
              clip.listens(Event::press) || clip.listens(Event::click) || clip.listens(Event::release) ||
              clip.listens(Event::move);
     for (auto child = clip.children_.rbegin(); child != clip.children_.rend(); ++child) {
-        if (!child->clip && !taking) continue;
+        if (child->clip ? !child->clip->visible() || (!child->clip->inputEnabled() && !throughGates)
+                        : !taking)
+            continue;
         const Matrix matrix = clip.lookOf(*child).matrix;
         if (!matrix.invertible()) continue;
         const Point inner = matrix.inverse() * local;
         if (!child->clip) {
             if (child->placement->picture->covers(inner)) return &clip;
-        } else if (Clip* found = hit(*child->clip, inner, onStage, taking)) {
+        } else if (Clip* found = hit(*child->clip, inner, onStage, taking, throughGates)) {
             return found;
         }
     }

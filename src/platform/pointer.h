@@ -19,6 +19,8 @@ public:
 
     Point position() const { return position_; }
     Clip* hitAt(Point point) const;
+    static bool takesAt(Clip& clip, Point point);
+    Clip* coverAt(Point point) const;
     Cursor cursor() const;
 
     void startDrag(Clip& owner, Clip& target);
@@ -32,7 +34,7 @@ private:
     using Chain = std::vector<Handle<>>;
 
     static bool takesKeyboard(const Clip& clip);
-    static Clip* hit(Clip& clip, Point local, Point onStage, bool taking);
+    static Clip* hit(Clip& clip, Point local, Point onStage, bool taking, bool throughGates = false);
     Chain arriveAt(Point point);
     void follow();
     void bubble(Event event, const Chain& chain);

@@ -100,6 +100,7 @@ void Stage::handle(const Callback& event) {
     const Depth depth(*this);
     try {
         event();
+        if (eventDepth_ == 1 && afterEachEvent_) afterEachEvent_();
     } catch (...) {
         interrupted_ = true;
         throw;
@@ -112,6 +113,14 @@ Point Stage::pointer() const {
 
 Clip* Stage::hitAt(Point point) const {
     return pointer_->hitAt(point);
+}
+
+bool Stage::takesPressAt(Clip& clip, Point point) const {
+    return pointer_->takesAt(clip, point);
+}
+
+Clip* Stage::coverAt(Point point) const {
+    return pointer_->coverAt(point);
 }
 
 Cursor Stage::cursor() const {

@@ -60,9 +60,19 @@ public:
     Point pointer() const;
     /// The clip that a press at the point would reach first, or null.
     Clip* hitAt(Point point) const;
+    /// Whether a press at the point would reach the clip, or one inside it, if nothing lay above it.
+    bool takesPressAt(Clip& clip, Point point) const;
+    /// The same as if every clip had its input on: what the player sees uppermost there.
+    Clip* coverAt(Point point) const;
     Cursor cursor() const;
-    /// The field that has the keyboard, or null. The device shows its keyboard while there is one.
+    /// The field that has the keyboard, or null. A device without keys shows its own keyboard while there is
+    /// one and nothing covers it.
     Clip* focused() const { return focus_.get(); }
+    /// Takes the keyboard from whatever field has it, as the device's own keyboard does when it is put away.
+    void blur() { focus_ = {}; }
+    /// Called at the end of every event from outside, once all that it set off has run. It may change the
+    /// stage: that is part of the event.
+    void afterEachEvent(Callback listener) { afterEachEvent_ = std::move(listener); }
 
     // Output.
 
@@ -85,6 +95,7 @@ private:
     std::unique_ptr<Clip> standIn_;    ///< What `Clip::child` gives for a missing child.
     std::vector<std::unique_ptr<Clip>> removed_;
     Handle<> focus_;
+    Callback afterEachEvent_;
     int eventDepth_ = 0;
     bool interrupted_ = false;
 };

@@ -168,8 +168,33 @@ TEST_F(Level3, OrganGivesItsKeyOnceAndBeforeTheCasket) {
     guide.startFrom({{"lastFrame", 6}, {"open12", true}});
     guide.run("tap dor.d9");
     EXPECT_FALSE(guide.holds("?view.pt1"));
-    guide.run("tap at view.pt1; tap at view.pt1");
+    // The key lies across the casket's lid: a press on the casket takes nothing while the key is there.
+    guide.run("tap at view.pt1");
+    EXPECT_TRUE(player.level().array.empty());
+    guide.run("tap view.pt2; tap view.pt1");
     EXPECT_EQ(player.level().array, (std::vector{8, 9}));
+}
+
+// What was opened or fired in a close-up stays so in the room, before the lock that it serves is solved.
+TEST(Level3Rooms, ShowWhatWasDoneInTheirCloseUps) {
+    struct Case {
+        int room;
+        std::string flag;
+        std::string shows;
+    };
+    for (const auto& [room, flag, shows] : {Case{6, "open15", "m5@3"}, Case{4, "open8", "m2@3"}}) {
+        for (const bool done : {false, true}) {
+            Player player;
+            Guide guide(player, 3);
+            guide.startFrom({{"lastFrame", room}, {flag, done}});
+            EXPECT_EQ(guide.holds(shows), done) << flag;
+        }
+    }
+    Player player;
+    Guide guide(player, 3);
+    guide.startFrom({{"lastFrame", 4}, {"A5_hitted", true}});
+    EXPECT_TRUE(player.clip("m6.key").visible()) << "the doll's house, unlocked";
+    EXPECT_FALSE(player.clip("m6.pane").visible());
 }
 
 TEST_F(Level3, EveryTagOpensItsOwnNote) {

@@ -125,5 +125,24 @@ TEST_F(Level4, SolvedLocksRetireTheirClues) {
     EXPECT_TRUE(guide.holds("!MArr6~1 !MArr6~2 !MArr6~3 !MArr4~3 !array~7 !array~9 !array~11"));
 }
 
+// A close-up forgets a lit lamp and a read book, but the screen must not: the room keeps the lamp lit, and
+// the owl tiles stop asking for the book once it has been read.
+TEST(Level4Screen, ShowsWhatHasBeenDone) {
+    for (const bool done : {false, true}) {
+        Player lampRoom;
+        Guide lamps(lampRoom, 4);
+        lamps.startFrom({{"lastFrame", 9}, {"open15", done}});
+        EXPECT_EQ(lamps.holds("r1@29 r2@1"), done);
+        lamps.run("tap dor.d2");
+        EXPECT_TRUE(lamps.holds("dc.r1@1")) << "the close-up lights it afresh";
+
+        Player boilerRoom;
+        Guide tiles(boilerRoom, 4);
+        tiles.startFrom({{"lastFrame", 6}, {"open12", done}});
+        tiles.run("tap dor.d3");
+        EXPECT_EQ(boilerRoom.clip("dc.note").visible(), !done);
+    }
+}
+
 }  // namespace
 }  // namespace sevenlock

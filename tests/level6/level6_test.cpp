@@ -108,6 +108,13 @@ TEST_F(Level6, ChipsMoveOnlyThroughTheEmptyFeeder) {
     EXPECT_TRUE(guide.holds("ch=5 mh=2 ch9=1 !hitarray~9 hitarray~1"));
 }
 
+TEST_F(Level6, CockpitShowsTheChipsWhereTheBoardHasThem) {
+    guide.startFrom({{"lastFrame", 9}, {"rack_clicked", true}, {"array", List{25}}, {"ch9", 5}, {"mh9", 3}});
+    EXPECT_TRUE(guide.holds("chips.p9@5 chips.p9.cc@3 chips.p0@1"));
+    guide.run("tap m4; use 25; tap ff; tap cls");
+    EXPECT_TRUE(guide.holds("ch=2 chips.p0@2 chips.p1@1"));
+}
+
 TEST_F(Level6, ReopenedCoursePanelFinishesBehindAClosedGate) {
     guide.startFrom(
         {{"lastFrame", 9}, {"angle1", true}, {"angle2", true}, {"angle3", true}, {"angle4", true}});
@@ -129,6 +136,21 @@ TEST_F(Level6, TakenSeedlingLeavesTheNurseryEmpty) {
     EXPECT_TRUE(guide.holds("?mc.sk"));
     guide.run("tap mc.sk");
     EXPECT_TRUE(guide.holds("plant_taken array~10 !mc.sk@1")) << "the lock's last frame has no seedling";
+}
+
+TEST_F(Level6, StuckPinWorksLooseATapAtATimeAndStartsOverAtTheNextShowing) {
+    guide.startFrom({{"lastFrame", 8}});
+    guide.run("tap m2");
+    const auto top = [&] { return player.clip("mc.w1").bounds().y; };
+    const double atRest = top();
+    guide.run("tap mc.w1");
+    const double afterOne = top();
+    guide.run("tap mc.w1");
+    EXPECT_LT(afterOne, atRest - 5);
+    EXPECT_LT(top(), afterOne - 5);
+    guide.run("tap cls; tap m2");
+    EXPECT_DOUBLE_EQ(top(), atRest);
+    EXPECT_FALSE(guide.holds("handle_taken"));
 }
 
 TEST(Level6Desk, DotsViewLightsTheChartLampOnlyWithTheCartridgeIn) {

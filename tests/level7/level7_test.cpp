@@ -79,6 +79,17 @@ TEST_F(Level7, BackingOutBetweenSolveAndRevealStillLowersTheBasket) {
     EXPECT_TRUE(guide.holds("cutter_taken"));
 }
 
+TEST_F(Level7, StrongboxWheelTurnsWithTheHandleWhileItIsPulled) {
+    guide.startFrom(wheelFitted);
+    guide.run("examine 7");
+    const Point grip = player.pointOn("panel.m2");
+    player.press(grip);
+    for (int step = 1; step <= 10; ++step) player.move({grip.x, grip.y + step * 4});
+    EXPECT_EQ(player.clip("panel.d1").rotation(), 10);
+    EXPECT_TRUE(guide.holds("panel.d1.r2@2"));
+    player.release(player.stage().pointer());
+}
+
 TEST_F(Level7, StrongboxSurvivesAPressAndBeingClosedJustAfterItsSolve) {
     SlotData save = wheelFitted;
     save["seen_1"] = true;
@@ -86,6 +97,15 @@ TEST_F(Level7, StrongboxSurvivesAPressAndBeingClosedJustAfterItsSolve) {
     guide.run("examine 7; tap panel.m2 x5; now tap panel.m1; now wait 1500; now tap at panel.m2");
     guide.run("now tap panel.close; settle; examine 7; tap panel.pt1");
     EXPECT_TRUE(guide.holds("cute_taken"));
+}
+
+// A pull while the wheel swings back is lost, so the grips glow for exactly that long.
+TEST_F(Level7, StrongboxGripsGlowWhileThePullsAreShut) {
+    guide.startFrom(wheelFitted);
+    guide.run("examine 7; now tap panel.m2");
+    EXPECT_TRUE(guide.holds("panel.d1.r1@2 panel.d1.r2@2 !?panel.m1"));
+    guide.run("await ?panel.m1");
+    EXPECT_TRUE(guide.holds("panel.d1.r1@1 panel.d1.r2@1"));
 }
 
 }  // namespace

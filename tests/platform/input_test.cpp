@@ -124,5 +124,28 @@ TEST_F(Input, AFieldHasTheKeyboardFromAPressUntilItIsLockedOrLeaves) {
     EXPECT_EQ(stage.focused(), nullptr);
 }
 
+/// What a keyboard of the device's own goes by: the field once each event is over, and whether anything lies
+/// over it, gate or no gate.
+TEST_F(Input, TheDeviceHearsOfEachEventWhenItIsOverAndCanSeeWhatCoversAField) {
+    Clip& lock = show({.frames = 2,
+                       .placements = {clip("word", {.textField = TextField{.width = 100}},
+                                           {.last = 1, .pose = {.x = 50, .y = 50}}),
+                                      clip("cover", box(square), {.last = 2})}});
+    stage.afterEachEvent([&] { note(stage.focused() != nullptr ? "focused" : "none")(); });
+    tap({60, 45});
+    EXPECT_EQ(diary(), (Lines{"focused", "focused"}));
+    stage.handle([&] { stage.handle([&] { lock.nextFrame(); }); });
+    EXPECT_EQ(diary(), (Lines{"none"}));
+
+    Clip& cover = lock.child("cover");
+    cover.show();
+    lock.onPress(cover, [] {});
+    lock.setInputEnabled(false);
+    EXPECT_EQ(stage.hitAt({10, 10}), nullptr);
+    EXPECT_EQ(stage.coverAt({10, 10}), &cover);
+    cover.hide();
+    EXPECT_EQ(stage.coverAt({10, 10}), nullptr);
+}
+
 }  // namespace
 }  // namespace sevenlock

@@ -30,6 +30,24 @@ TEST_F(Shapes, OverlapGoesByBoundsOrByPixelsAndNeverByGlow) {
     EXPECT_EQ(overlapAt(9), std::pair(true, true));
 }
 
+TEST_F(Shapes, AClipDrawnOnlyFaintlyOverlapsOnlyByTheHitAreaItStates) {
+    Clip& grip = show(box({0, 0, 40, 40}));
+    Clip& faintDot = show(box({10, 10, 20, 20}, 0));
+    EXPECT_FALSE(faintDot.boundsOverlap(grip));
+    EXPECT_FALSE(grip.pixelsOverlap(faintDot));
+    ASSERT_EQ(defects.size(), 2U);
+    EXPECT_THAT(defects[0], testing::HasSubstr("has no shape"));
+    defects.clear();
+
+    Clip& statedDot = show({.hitArea = Rect{10, 10, 20, 20}, .placements = {picture({10, 10, 20, 20}, 0)}});
+    EXPECT_TRUE(statedDot.boundsOverlap(grip));
+    EXPECT_TRUE(grip.pixelsOverlap(statedDot));
+    // Presses keep their rule: the faint dot takes none.
+    grip.onPress(faintDot, note("faint"));
+    tap({20, 20});
+    EXPECT_EQ(diary(), Lines{});
+}
+
 TEST_F(Shapes, AWindowMovesWithItsClipAndDropsWhatLiesOutside) {
     Clip& strip = show(
         {.window = Rect{0, 0, 50, 50}, .placements = {picture({40, 0, 40, 40}), picture({90, 0, 40, 40})}});

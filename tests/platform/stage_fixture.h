@@ -27,10 +27,11 @@ protected:
         return how;
     }
 
-    /// A picture of two cells by two: bits 0 and 1 are its upper row.
+    /// A picture of two cells by two: bits 0 and 1 are its upper row. Without a solid cell it is drawn only
+    /// faintly.
     Placement picture(Rect area, std::uint8_t solidCells = 0b1111) {
-        const Picture& made =
-            pictures_.emplace_back(Picture{.area = area, .solidArea = area, .mask = {2, 2, {solidCells}}});
+        const Picture& made = pictures_.emplace_back(Picture{
+            .area = area, .solidArea = solidCells != 0 ? area : Rect{}, .mask = {2, 2, {solidCells}}});
         return {.picture = &made, .last = 99};
     }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "platform/desktop/system_network.h"
@@ -77,6 +79,27 @@ TEST_F(WindowTest, AWholeLevelCanBePlayedWithTheMouse) {
     game.replay(game.twin.trace().substr(played));
     game.awaitSameScreen("the escape");
     EXPECT_FALSE(std::filesystem::exists(game.savesFolder() + "/tolquin.json"));
+}
+
+TEST_F(WindowTest, Level1IsWonFromItsTitlePageByThePointerAlone) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "two minutes of real time, which the plain build has spent already";
+#endif
+    game.launch();
+    game.goToMenu();
+    game.openLevel(1);
+    const std::size_t fromTitle = game.twin.trace().size();
+    for (const char* path : {"play_btn", "next_btns"}) game.click(path);
+    const std::size_t played = game.twin.trace().size();
+    game.twin.finish();
+    const std::string trace = game.twin.trace();
+    for (const char* keys : {"\ntype ", "\nkey "}) {
+        EXPECT_THAT(trace.substr(fromTitle), testing::Not(testing::HasSubstr(keys)))
+            << "the password goes in by the keyboard on the screen";
+    }
+    game.replay(trace.substr(played));
+    game.awaitSameScreen("the escape");
+    EXPECT_EQ(describe(game.twin.value("label")), "finalpages");
 }
 
 TEST(OfflineWindowTest, WithoutAnInterfaceThePopUpCoversTheMenuAndItsButtonQuits) {

@@ -20,10 +20,14 @@ constexpr int mostMoves = 20;
 
 /// The build links tests/walkthroughs into its own folder, so that no program has a source path compiled in.
 std::string walkthroughPath(int level) {
-    return assetsFolder() + numbered("/../../walkthroughs/level", level) + ".play";
+    return walkthroughsFolder() + numbered("/level", level) + ".play";
 }
 
 }  // namespace
+
+std::string walkthroughsFolder() {
+    return assetsFolder() + "/../../walkthroughs";
+}
 
 std::vector<int> levelsWithWalkthroughs() {
     std::vector<int> levels;

@@ -9,6 +9,8 @@
 
 namespace sevenlock {
 
+/// tests/walkthroughs, as the build links it.
+std::string walkthroughsFolder();
 /// The levels that have a file in tests/walkthroughs.
 std::vector<int> levelsWithWalkthroughs();
 /// Read once for the whole process.

@@ -16,6 +16,7 @@ struct Arguments {
     std::uint32_t seed = PlayerOptions().seed;
     std::string trace;
     std::string script;
+    bool targets = false;
 };
 
 std::optional<Arguments> parse(Words words) {
@@ -24,6 +25,10 @@ std::optional<Arguments> parse(Words words) {
         const std::string_view word = words[place];
         if (!word.starts_with("--") && arguments.script.empty()) {
             arguments.script = word;
+            continue;
+        }
+        if (word == "--targets") {
+            arguments.targets = true;
             continue;
         }
         if (++place == words.size()) return std::nullopt;
@@ -85,7 +90,7 @@ void play(const Arguments& arguments) {
     std::optional<TemporaryFolder> scratch;
     const std::string saves = arguments.saves.empty() ? scratch.emplace().path() : arguments.saves;
     Recorder recorder(arguments.trace);
-    Player player({.seed = arguments.seed, .savesFolder = saves});
+    Player player({.seed = arguments.seed, .savesFolder = saves, .checkTargets = arguments.targets});
 
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
@@ -107,7 +112,7 @@ void play(const Arguments& arguments) {
 int main(int argc, char** argv) {
     const auto arguments = sevenlock::parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!arguments) {
-        std::cerr << "usage: playtest [--saves DIR] [--seed N] [--trace FILE] [SCRIPT]\n";
+        std::cerr << "usage: playtest [--saves DIR] [--seed N] [--trace FILE] [--targets] [SCRIPT]\n";
         return 2;
     }
     try {

@@ -176,7 +176,10 @@ bool Player::waitUntil(const std::function<bool()>& done) {
 }
 
 void Player::settle() {
-    if (waitUntil([this] { return stage().settled() && closedGate() == nullptr; })) return;
+    if (waitUntil([this] { return stage().settled() && closedGate() == nullptr; })) {
+        if (options_.checkTargets) checkTargets();
+        return;
+    }
     const Clip* gate = closedGate();
     throw PlayError("not settled after a minute: " + (!stage().settled() ? whatStillMoves(stage())
                                                       : gate == runningLevel()

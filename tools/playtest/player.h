@@ -11,6 +11,7 @@
 #include "engine/level.h"
 #include "platform/stage.h"
 #include "playtest/fake_device.h"
+#include "playtest/targets.h"
 #include "playtest/words.h"
 
 namespace sevenlock {
@@ -32,6 +33,9 @@ struct PlayerOptions {
     Settings settings = buildSettings();
     Substitutes substitutes;
     std::ostream* output = nullptr;  ///< Of `print`. Standard output if null.
+    /// Each `settle` then also checks the clips that take a press (playtest/targets.h), and fails on a fault
+    /// that tests/walkthroughs/targets.allowed does not list.
+    bool checkTargets = false;
 };
 
 /// The real app with the real art on a fake device and a virtual clock, and the finger that plays it.
@@ -125,6 +129,7 @@ private:
     void note(const std::string& command);
     void stepTowards(Duration end);
     void review();
+    void checkTargets();
     const Clip* closedGate() const;
 
     void open(int level, Game game);
@@ -140,6 +145,8 @@ private:
     bool inBackground_ = false;
     bool ended_ = false;  ///< The app has quit by itself.
     int levelNumber_ = 0;
+
+    TargetCheck targets_;
 
     std::string trace_;
     Duration untracedWait_{};

@@ -118,7 +118,7 @@ void bindRoomF2(Library& library) {
     });
     library.bind<Flourish>("launcher_display");
     library.bind<RoomMirror>("launcher_mirror", {
-        .done = &Vars::puzzlesolved4,
+        .done = &Vars::open15,
         .details = {{"s1", &Vars::rocket1_hitted}, {"s2", &Vars::rocket2_hitted},
                     {"s3", &Vars::rocket3_hitted}, {"s4", &Vars::rocket4_hitted}},
     });
@@ -155,7 +155,8 @@ void bindRoomF2(Library& library) {
     library.bind<RoomMirror>("organ_mirror", {
         .done = &Vars::open12,
         .taken = &Vars::A7_taken,
-        .details = {{"ss1", &Vars::A4_hitted}, {"catch", unless(&Vars::open9)}, {"pt2", unless(&Vars::A8_taken)}},
+        .details = {{"ss1", &Vars::A4_hitted}, {"wants", unless(&Vars::A4_hitted)}, {"catch", unless(&Vars::open9)},
+                    {"bolt", unless(&Vars::open11)}, {"pt2", unless(&Vars::A8_taken)}},
     });
 
     library.bind<Content>("pig", {

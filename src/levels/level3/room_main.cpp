@@ -24,7 +24,7 @@ void bindRoomMain(Library& library) {
 
     library.bind<Content>("theatre", {{1, CoverClip{}}, {2, ClueMarker{&Vars::open8}}});
     library.bind<Flourish>("theatre_curtains");
-    library.bind<RoomMirror>("theatre_mirror", {&Vars::puzzlesolved2});
+    library.bind<RoomMirror>("theatre_mirror", {&Vars::open8});
 
     library.bind<Content>("dolls", {
         {1, CoverClip{}},
@@ -68,7 +68,11 @@ void bindRoomMain(Library& library) {
     });
     library.bind<Flourish>("house_window");
     library.bind<Flourish>("house_key");
-    library.bind<RoomMirror>("house_mirror", {&Vars::open13, &Vars::A9_taken});
+    library.bind<RoomMirror>("house_mirror", {
+        .done = &Vars::open13,
+        .taken = &Vars::A9_taken,
+        .details = {{"pane", unless(&Vars::A5_hitted)}, {"key", &Vars::A5_hitted}},
+    });
 
     library.bind<Content>("jack", {
         {1, CoverClip{&Vars::open1}},

@@ -10,12 +10,6 @@
 
 namespace sevenlock::level3 {
 
-Cue showIf(std::string picture, Condition condition) {
-    return {[picture = std::move(picture), condition = std::move(condition)](Content& content) {
-        content.child(picture).setVisible(condition.holds(content.level()));
-    }};
-}
-
 namespace {
 
 /// A handle that jumps to where it is pressed, then slides as any other. It never jumps back past its start.

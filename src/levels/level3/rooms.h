@@ -14,9 +14,6 @@ void bindPanels(Library& library);
 /// Close-ups open and close at once, and a retired one stays as it is until the player steps back.
 inline const HotspotContainer::Config instantCloseUps{.zoom = 0ms, .retireRebuilds = false};
 
-/// Shows a picture of the frame only if a condition holds, such as the reminder of a clue that has been seen.
-Cue showIf(std::string picture, Condition condition);
-
 /// Retires the close-up's hotspot once nothing is left to take there.
 Action retireWhen(Condition allTaken);
 

@@ -41,6 +41,7 @@ void bindRoomF2(Library& library) {
     });
 
     bindStation(library, "owl_tiles", {
+        {1, showIf("note", unless(&Vars::open12))},
         {1, TileSwapPuzzle{.frmArr = {1, 2, 3, 4, 5, 6},
                            .goal = {6, 4, 1, 3, 2, 5},
                            .partners = gridNeighbours(3),

@@ -15,6 +15,14 @@ Content::Config lampSwitch(const std::string& area, Flag pressed, const std::str
             {lastFrameOfClip, Cue{rewind}}};
 }
 
+/// In the room a lamp stays lit once its switch has been pressed, though the close-up lights it afresh each
+/// time.
+Cue litOnceSwitched(std::string lamp, Flag pressed) {
+    return {[lamp = std::move(lamp), pressed](Content& content) {
+        if (content.level().isSet(pressed)) content.child(lamp).gotoAndStop(lastFrameOfClip);
+    }};
+}
+
 void releaseBall(Content& content) {
     if (!content.level().vars<Vars>().open6) playSibling("ball")(content);
 }
@@ -34,7 +42,7 @@ void bindRoomF8(Library& library) {
                        .onSolve = dropItem(Item::paper)}},
     });
 
-    bindStation(library, "lamps", {});
+    bindStation(library, "lamps", {}, {{1, litOnceSwitched("r1", &Vars::open15)}, {1, litOnceSwitched("r2", &Vars::open16)}});
     library.bind<Content>("switch_mc", lampSwitch("mc", &Vars::open15, "r1"));
     library.bind<Content>("switch_nc", lampSwitch("nc", &Vars::open16, "r2"));
     library.bind<PlainAnimation>("lamp1");

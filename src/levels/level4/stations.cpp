@@ -15,8 +15,15 @@ void bindTowerRoom(Library& library, const std::string& room, bool endFunOpensGa
 }
 
 void bindStation(Library& library, const std::string& name, const Content::Config& steps) {
+    bindStation(library, name, steps, {});
+}
+
+void bindStation(Library& library, const std::string& name, const Content::Config& steps,
+                 const Content::Config& roomOnly) {
     library.bind<Content>(name, steps);
-    library.bind<StationMirror>(name + "_mirror", steps);
+    Content::Config look = steps;
+    for (const Step& step : roomOnly) look.push_back(step);
+    library.bind<StationMirror>(name + "_mirror", look);
 }
 
 void rewind(Content& content) {

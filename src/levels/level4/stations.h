@@ -13,6 +13,10 @@ void bindTowerRoom(Library& library, const std::string& room, bool endFunOpensGa
 /// Binds a close-up's content and its look in the room, `<name>_mirror`. That is the same drawing with the
 /// same steps, but deaf to input, so it always shows what the close-up would.
 void bindStation(Library& library, const std::string& name, const Content::Config& steps);
+/// The same, where the room also shows what the close-up forgets each time it is left, such as a lamp that
+/// was lit.
+void bindStation(Library& library, const std::string& name, const Content::Config& steps,
+                 const Content::Config& roomOnly);
 
 void rewind(Content& content);
 /// A solved lock takes no more input, even in the pause before its reveal.

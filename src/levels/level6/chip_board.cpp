@@ -123,4 +123,15 @@ void ChipBoard::checkFun() {
     content_->advance();
 }
 
+void BoardMirror::onFrame(int frame) {
+    if (frame != 1) return;
+    const Vars& vars = varsOf(*this);
+    setVisible(!vars.chip_complete);
+    for (int number = 0; const ChipSeat& shown : vars.seats) {
+        Clip& place = child("p", number++);
+        place.gotoAndStop(shown.chip);
+        place.child("cc").gotoAndStop(shown.chip == ChipSeat::empty ? 1 : shown.turn);
+    }
+}
+
 }  // namespace sevenlock::level6

@@ -48,4 +48,11 @@ private:
     std::optional<Lift> lift_;
 };
 
+/// The board's chips as the cockpit shows them while its close-up is shut: the feeder `p0` and the sockets
+/// `p1` to `p9`, laid out as the record has them. The finished board draws its chips itself.
+class BoardMirror : public LevelClip {
+private:
+    void onFrame(int frame) override;
+};
+
 }  // namespace sevenlock::level6

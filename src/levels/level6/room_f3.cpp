@@ -84,7 +84,7 @@ void bindRoomF3(Library& library) {
             {.name = "star-panel", .shut = &Vars::bulb_hitted,
              .look = {.stages = {&Vars::stars_used, &Vars::bulb_hitted}}},
             {.name = "selector", .open = &Vars::bulb_hitted, .shut = &Vars::rod_hitted,
-             .look = {.stages = {&Vars::bulb_hitted, &Vars::green_light}}},
+             .look = {.stages = {&Vars::bulb_hitted, &Vars::red_pressed, &Vars::green_light}}},
         },
         .items = {{offer(Item::rod, &Vars::rod_taken, "sk2")}},
     });

@@ -81,17 +81,21 @@ struct ColourSocketPanel {
     }
 };
 
-/// The handle `w1` only wiggles at the first three taps of a showing.
+/// The handle `w1` only wiggles at the first three taps of a showing, and each wiggle leaves it a little
+/// further out, so that the player sees it working loose.
 struct StuckHandle {
+    static constexpr double stepOut = 12;
     int count = 0;
 
     bool done(const Level& level) const { return level.isSet(&Vars::handle_taken); }
 
     void arm(Content& content) {
         Clip& handle = content.child("w1");
-        content.onClick(handle, [this, &content, &handle] {
+        const double rest = handle.position().y;
+        content.onClick(handle, [this, &content, &handle, rest] {
             if (++count <= 3) {
                 handle.gotoAndPlay(2);
+                content.tween(handle, 400ms, {.y = rest - stepOut * count});
                 return;
             }
             content.level().set(&Vars::handle_taken);

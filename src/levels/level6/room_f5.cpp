@@ -96,7 +96,7 @@ void bindRoomF5(Library& library) {
             {.name = "course", .shut = &Vars::all_angles, .look = {.stages = {&Vars::all_angles}}},
             {.name = "chip-box", .shut = allChipsTaken, .look = chipBoxLook},
             {.name = "launch-panel", .open = {boardsDone, &Vars::all_angles}, .shut = Flag(),
-             .look = {{boardsDone, &Vars::handle_clicked},
+             .look = {{boardsDone, &Vars::handle_hitted, &Vars::handle_clicked},
                       {{"air", &Vars::board_solved}, {"course", &Vars::all_angles},
                        {"computer", &Vars::chip_complete}}}},
             {.name = "chip-board", .open = &Vars::rack_clicked, .shut = &Vars::chip_complete,
@@ -120,6 +120,7 @@ void bindRoomF5(Library& library) {
         {nextToLastFrame, Cue{offerHotspots}},
     });
     library.bind<Content>("chip-board", {{1, ChipBoard{}}, reportBoard(&Vars::board_solved, 2)});
+    library.bind<BoardMirror>("board_chips");
 
     library.bind<Content>("air", {{1, CoverClip{.area = "w1"}}, {2, TileBoardGate{}}});
     library.bind<Content>("tile_board", {

@@ -19,7 +19,10 @@ void StageMirror::refresh() {
 }
 
 void refreshMirror(Clip& mirror) {
-    if (auto* staged = dynamic_cast<StageMirror*>(&mirror)) staged->refresh();
+    // Parents first, so that a mirror inside another is refreshed on the frame that its parent comes to.
+    mirror.forEach([](Clip& clip) {
+        if (auto* staged = dynamic_cast<StageMirror*>(&clip)) staged->refresh();
+    });
 }
 
 }  // namespace sevenlock::level6

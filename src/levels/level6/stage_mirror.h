@@ -28,7 +28,7 @@ private:
     Config config_;
 };
 
-/// Refreshes a clip that is bound to StageMirror.
+/// Refreshes a clip that is bound to StageMirror, and the mirrors inside it.
 void refreshMirror(Clip& mirror);
 
 }  // namespace sevenlock::level6

@@ -35,6 +35,7 @@ void HandleLock::pull() {
     } else if (turned() >= fullPull) {
         if (handle_ == 2) view_->level().DisabledFunc();
         view_->unhookStage(Event::move);
+        showBusy(true);
         swingBack(800ms);
     }
 }
@@ -51,6 +52,7 @@ void HandleLock::letGo() {
     }
 
     level.DisabledFunc();
+    showBusy(true);
     if (turned() >= fullPull) {
         swingBack(800ms);
     } else {
@@ -61,8 +63,14 @@ void HandleLock::letGo() {
 void HandleLock::swingBack(Time duration) {
     view_->tween(wheel(), duration, {.rotation = 0}, [this] {
         view_->level().EnabledFunc();
-        for (Clip* grip : wheel().series("r")) grip->gotoAndStop(1);
+        showBusy(false);
     });
+}
+
+/// Both grips glow from the moment the wheel starts back until it rests, which is as long as it takes no
+/// pull.
+void HandleLock::showBusy(bool busy) {
+    for (Clip* grip : wheel().series("r")) grip->gotoAndStop(busy ? 2 : 1);
 }
 
 }  // namespace sevenlock::level7

@@ -23,7 +23,10 @@ void bindRoomF1(Library& library) {
     library.bind<RoomMirror>("cupboard_mirror", {&Vars::puzzlesolved2});
 
     library.bind<Content>("slate", {{1, ClueMarker{&Vars::seen_1}}});
-    library.bind<RoomMirror>("slate_mirror", {&Vars::puzzlesolved4});
+    library.bind<RoomMirror>("slate_mirror", {
+        .done = &Vars::puzzlesolved4,
+        .details = {{"towel", unless(&Vars::seen_1)}, {"aside", &Vars::seen_1}},
+    });
 
     library.bind<Content>("scales", {
         {1, UseTarget{Item::weight, &Vars::pad_hitted}},

@@ -18,7 +18,11 @@ void bindRoomF2(Library& library) {
                       .area = "mc1"}},
         {"end", PickupSpot{Item::blowtorch, &Vars::yellow_taken, {hideAtOnce, retireCloseUp}}},
     });
-    library.bind<RoomMirror>("showcase_mirror", {&Vars::bullet3_hitted, &Vars::yellow_taken});
+    library.bind<RoomMirror>("showcase_mirror", {
+        .done = &Vars::bullet3_hitted,
+        .taken = &Vars::yellow_taken,
+        .details = {{"b1", &Vars::bullet1_hitted}, {"b2", &Vars::bullet2_hitted}, {"b3", &Vars::bullet3_hitted}},
+    });
 
     library.bind<Content>("booster", {
         {1, CoverClip{}},

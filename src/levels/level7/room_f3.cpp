@@ -40,7 +40,10 @@ void bindRoomF3(Library& library) {
         {"s5", UseTarget{.item = Item::yellowRope, .used = &Vars::fm4_hitted, .area = "mc3", .onUse = retireCloseUp}},
         {nextToLastFrame, Cue{closeAndPlay("gate")}},
     });
-    library.bind<RoomMirror>("pulleys_mirror", {&Vars::fm4_hitted});
+    library.bind<RoomMirror>("pulleys_mirror", {
+        .done = &Vars::fm4_hitted,
+        .details = {{"round", &Vars::fm1_hitted}, {"red", &Vars::fm2_hitted}, {"pointed", &Vars::fm3_hitted}},
+    });
     library.bind<Content>("gate", {
         {1, StateAnimation{&Vars::fm4_hitted, &Vars::open19}},
         {2, Cue{setFlag(&Vars::open19)}},

@@ -14,7 +14,11 @@ void bindRoomF8(Library& library) {
         {"s1", CoverClip{&Vars::open26}},
         {"end", PickupSpot{Item::card, &Vars::car_taken, retireCloseUp}},
     });
-    library.bind<RoomMirror>("rescue_mirror", {&Vars::open26, &Vars::car_taken});
+    library.bind<RoomMirror>("rescue_mirror", {
+        .done = &Vars::open26,
+        .taken = &Vars::car_taken,
+        .details = {{"door", unless(&Vars::god_hitted)}, {"unlocked", &Vars::god_hitted}},
+    });
 
     library.bind<Content>("rucksack", {
         {1, UseTarget{Item::knife, &Vars::nife_hitted}},

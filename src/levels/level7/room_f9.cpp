@@ -15,13 +15,13 @@ void bindRoomF9(Library& library) {
                           .movesBack = true}},
         {nextToLastFrame, Cue{closeCloseUp}},
     });
-    library.bind<RoomMirror>("larder_mirror", {&Vars::puzzlesolved1});
+    library.bind<RoomMirror>("larder_mirror", {.done = &Vars::puzzlesolved1, .details = {{"grip", &Vars::but_hitted}}});
 
     library.bind<Content>("lightbox", {
         {1, UseTarget{Item::bulb, &Vars::led_hitted, "mc3"}},
         {2, CoverClip{&Vars::open21}},
     });
-    library.bind<RoomMirror>("lightbox_mirror", {&Vars::open21});
+    library.bind<RoomMirror>("lightbox_mirror", {.done = &Vars::open21, .details = {{"bulb", &Vars::led_hitted}}});
 
     // The coin only turns the screws: it is out of the strip for that long, and then wanted for the cutter.
     const auto coinAlpha = [](double alpha) {

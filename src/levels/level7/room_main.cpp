@@ -32,7 +32,14 @@ void bindRoomMain(Library& library) {
         {"s3", CoverClip{&Vars::open3, "mc3"}},
         {"end", PickupSpot{Item::knob, &Vars::box_taken, retireCloseUp}},
     });
-    library.bind<RoomMirror>("chest_mirror", {&Vars::open3, &Vars::box_taken});
+    library.bind<RoomMirror>("chest_mirror", {
+        .done = &Vars::open3,
+        .taken = &Vars::box_taken,
+        .details = {{"door", unless(&Vars::gan_hitted)},
+                    {"bar", unless(&Vars::span_hitted)},
+                    {"drawer1", unless(&Vars::open1)},
+                    {"drawer2", unless(&Vars::open2)}},
+    });
 
     const auto openHatch = [](Content& release) { containerOf(release).child("xxx").child("xx").gotoAndPlay(2); };
     library.bind<Content>("release", {
@@ -40,7 +47,7 @@ void bindRoomMain(Library& library) {
         {"s1", CoverClip{&Vars::open7, "mc1", retireCloseUp}},
         {nextToLastFrame, Cue{{closeCloseUp, openHatch}}},
     });
-    library.bind<RoomMirror>("release_mirror", {&Vars::open7});
+    library.bind<RoomMirror>("release_mirror", {.done = &Vars::open7, .details = {{"knob", &Vars::box_hitted}}});
 
     const auto showDoor = [](Content& lid) { containerOf(lid).child("dr").gotoAndStop(2); };
     library.bind<Content>("hatch_lid", {

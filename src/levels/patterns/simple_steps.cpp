@@ -2,6 +2,12 @@
 
 namespace sevenlock {
 
+Cue showIf(std::string picture, Condition condition) {
+    return {[picture = std::move(picture), condition = std::move(condition)](Content& content) {
+        if (Clip* shown = content.find(picture)) shown->setVisible(condition.holds(content.level()));
+    }};
+}
+
 void CoverClip::arm(Content& content) const {
     Clip& cover = content.child(area);
     content.on(opensOn, cover, [this, &content, &cover] {

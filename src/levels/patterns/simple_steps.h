@@ -7,6 +7,11 @@
 
 namespace sevenlock {
 
+/// Shows a picture of the frame only while a condition holds, such as the reminder of a clue that has been
+/// seen or a tip that is true only until it has been followed. A drawing without the picture, such as a
+/// close-up's look in the room, is left alone.
+Cue showIf(std::string picture, Condition condition);
+
 /// A lid, door or bag that opens at a tap.
 struct CoverClip {
     Flag open;  ///< Without one the cover is shut again at every showing.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/strip_controls.h"
+#include "platform/table_entry.h"
 
 namespace sevenlock {
 
@@ -15,8 +16,10 @@ HotspotLevel::HotspotLevel(const LevelContext& context, HotspotRecord& record, C
 }
 
 const HotspotLevel::Room& HotspotLevel::room() const {
-    return layout_.rooms.at(std::ranges::find(layout_.rooms, currentLabel(), &Room::label) -
-                            layout_.rooms.begin());
+    const auto shown = std::ranges::find(layout_.rooms, currentLabel(), &Room::label) - layout_.rooms.begin();
+    if (const Room* found = entryOf(*this, layout_.rooms, shown)) return *found;
+    record().unlaidHotspots.clear();
+    return unlaidRoom_;
 }
 
 void HotspotLevel::showSideArrows(bool shown) {

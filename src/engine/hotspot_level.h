@@ -21,6 +21,8 @@ struct HotspotRecord : StateRecord {
     SAVED_NUMBER(down_num, 0, {0, 1});  ///< 1 once the open close-up has grown.
     SAVED_TEXT(ZoomCount);              ///< Only saved.
     SAVED_KEYS(unused({"NCount", "cnt"}, 0));
+
+    std::vector<int> unlaidHotspots;  ///< Not saved: always empty, the list of a room that the layout lacks.
 };
 
 /// Names one of a record's lists `MArr<N>`: the hotspots of one room that can still be opened.
@@ -81,6 +83,8 @@ private:
     void EventremovFun(int item);  ///< The sparkle of a new item is over: it spins in.
 
     Layout layout_;
+    /// Stands in for a room that the art has and the layout lacks: it aims no arrow and has no hotspots.
+    Room unlaidRoom_{.hotspots = &HotspotRecord::unlaidHotspots};
     std::string Rstr;  ///< Where the Right arrow leads.
     std::string Tstr;  ///< Where the Left arrow leads.
     std::string lstr;  ///< Where the Down arrow leads: nowhere.

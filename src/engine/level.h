@@ -64,6 +64,8 @@ public:
 
     /// Every key as a save made now would hold it.
     SlotData snapshot() const;
+    /// The keys of a saved game that hold what their fields cannot, such as a number beyond its range.
+    std::vector<std::string> misfits(const SlotData& data) const;
 
     // The state record.
 

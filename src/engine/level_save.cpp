@@ -1,5 +1,8 @@
 // The saved game of a level.
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/level.h"
 #include "platform/stage.h"
 
@@ -28,9 +31,20 @@ SlotData Level::snapshot() const {
     return data;
 }
 
+std::vector<std::string> Level::misfits(const SlotData& data) const {
+    std::vector<std::string> keys = fields_.rejected(data);
+    std::ranges::copy(record_.fields.rejected(data), std::back_inserter(keys));
+    return keys;
+}
+
 void Level::saveFun() {
     if (!once) return;
-    record_.so.data() = snapshot();
+    SlotData& data = record_.so.data() = snapshot();
+    // The next start would set such a game aside. It is written all the same, so that nothing is lost.
+    for (const std::string& key : misfits(data)) {
+        stage().log().defect("the saved game \"" + record_.so.name() + "\" holds " + key + " = " +
+                             describe(data.find(key)->second) + ", which its field does not allow");
+    }
     record_.so.flush();
 }
 
@@ -39,7 +53,7 @@ bool Level::hasSavedGame() {
     const SlotData& data = record_.so.data();
     if (data.empty()) return false;
     const auto resumeFrame = data.find("lastFrame");
-    if (fields_.accept(data) && record_.fields.accept(data) && resumeFrame != data.end() &&
+    if (misfits(data).empty() && resumeFrame != data.end() &&
         isRoomFrame(static_cast<int>(*resumeFrame->second.as<double>()))) {
         return true;
     }

@@ -122,11 +122,13 @@ void SavedFields::save(SlotData& data) const {
     for (const Field& field : fields_) data.insert_or_assign(field.name, field.get());
 }
 
-bool SavedFields::accept(const SlotData& data) const {
-    return std::ranges::all_of(fields_, [&](const Field& field) {
+std::vector<std::string> SavedFields::rejected(const SlotData& data) const {
+    std::vector<std::string> keys;
+    for (const Field& field : fields_) {
         const auto entry = data.find(field.name);
-        return entry == data.end() || field.accepts(entry->second);
-    });
+        if (entry != data.end() && !field.accepts(entry->second)) keys.push_back(field.name);
+    }
+    return keys;
 }
 
 void SavedFields::load(const SlotData& data) {

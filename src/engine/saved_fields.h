@@ -45,8 +45,8 @@ public:
 
     void reset();
     void save(SlotData& data) const;
-    /// False if a key holds what its field cannot. A missing key is fine.
-    bool accept(const SlotData& data) const;
+    /// The keys that hold what their fields cannot, such as a number beyond its range. A missing key is fine.
+    std::vector<std::string> rejected(const SlotData& data) const;
     /// Takes accepted data. The field of a missing key gets its start value.
     void load(const SlotData& data);
 

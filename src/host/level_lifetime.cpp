@@ -1,6 +1,7 @@
 // From a menu slot to a running level, and back.
 
 #include "host/host_clips.h"
+#include "platform/table_entry.h"
 
 namespace sevenlock {
 namespace {
@@ -40,7 +41,14 @@ void LoadingAnimation::onFrame(int frame) {
 }
 
 void Ads::LoadCompleteFun() {
-    const LevelEntry& entry = nArr.at(myVar.ntmc);
+    const LevelEntry* found = entryOf(*this, nArr, myVar.ntmc);
+    if (found == nullptr) {
+        // Back to the menu, as if the level had been left.
+        tmc = {};
+        child("lmc").show();
+        return;
+    }
+    const LevelEntry& entry = *found;
     std::unique_ptr<Level> level = entry.create({*this, services_.sound, services_.browser});
     level_ = *level;
     child("watch_vid").hide();

@@ -234,6 +234,10 @@ public:
     void stopDrag();
     void setPointerHidden(bool hidden);
 
+    /// Reports as a defect that it lacks something that the code asked for, such as "child d3 on frame 2",
+    /// unless it has left the stage, where its code may still be running to its end.
+    void reportMissing(const std::string& what) const;
+
 protected:
     /// The frame scripts: runs on entering a frame, before the first scripts of the children that came with
     /// it.
@@ -269,7 +273,6 @@ private:
     std::unique_ptr<Clip> makeClip(const Symbol& symbol) const;
     Child build(const Placement& placement);
     void discard(std::unique_ptr<Clip> clip);
-    void reportMissing(const std::string& what) const;
     void jump(int frame, bool playing);
     void runPendingScripts();
     void setPlaying(bool playing);

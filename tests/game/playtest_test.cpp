@@ -93,6 +93,12 @@ TEST(Player, FailsOnADefectAndOnAGateThatStaysClosed) {
     EXPECT_THAT(failureOf([&] { player.settle(); }), HasSubstr("the level's input gate stays closed"));
 }
 
+TEST(Player, WalksUpToAStepAndNoFurther) {
+    Player player;
+    player.run("start 2 \n walk Pick up the red wire \n expect roll3_taken true \n expect wire_taken false");
+    EXPECT_THAT(failureOf([&] { player.run("walk Pick up"); }), HasSubstr("steps say \"Pick up\""));
+}
+
 TEST(Player, FinishesFromAnyStateOfTheHost) {
     for (const char* state : {
              "tap hm_btn",

@@ -108,6 +108,14 @@ TEST_F(SavedGame, DamagedOneIsSetAsideAndContinueIsGreyed) {
     }
 }
 
+TEST_F(SavedGame, AFieldBeyondItsRangeIsADefectWhenSavedAndIsWrittenAllTheSame) {
+    run("start 2; tap Right_btn; settle");
+    level().score = -1;
+    EXPECT_THAT([&] { run("background"); },
+                testing::ThrowsMessage<PlayError>(testing::HasSubstr("\"tolquin\" holds score = -1")));
+    EXPECT_TRUE(fs::exists(slotFile()));
+}
+
 TEST_F(SavedGame, MissingKeyLoadsAsItsStartValue) {
     run("start 2; tap Right_btn; settle");
     SlotData fresh = level().snapshot();

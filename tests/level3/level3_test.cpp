@@ -154,6 +154,16 @@ TEST(Level3Hatch, AnswersEveryPress) {
     }
 }
 
+// Half a second after a wrong press the indicator starts again. Gone by then, it is let be; the gate opens.
+TEST_F(Level3, HatchOutlivesItsIndicator) {
+    guide.startFrom({{"lastFrame", 5}, {"open2", true}});
+    guide.run("tap dor.d3; tap view.mc; await view.man@s1; now tap view.d2");
+    ASSERT_FALSE(guide.holds("?view.d1"));
+    player.stage().handle([&] { player.clip("view.man").remove(); });
+    player.wait(600ms);
+    EXPECT_TRUE(guide.holds("?view.d1 !puzzlesolved1"));
+}
+
 TEST_F(Level3, OrganGivesItsKeyOnceAndBeforeTheCasket) {
     guide.startFrom({{"lastFrame", 6}, {"open12", true}});
     guide.run("tap dor.d9");

@@ -1,4 +1,5 @@
 #include "platform/stage_fixture.h"
+#include "platform/table_entry.h"
 
 namespace sevenlock {
 namespace {
@@ -150,6 +151,25 @@ TEST_F(Timeline, AnEventThatThrowsFreesWhatItRemovedAndMarksTheStageInterrupted)
     Clip& second = shelf.add("empty", std::make_unique<Counted>(freed));
     stage.handle([&] { second.remove(); });
     EXPECT_EQ(freed, 2);
+}
+
+TEST_F(Timeline, AnEntryThatATableLacksIsADefectOfTheAskerAndNothingThrows) {
+    Clip& dial = show(scripted("dial"));
+    constexpr std::array headings{90.0, 180.0, -90.0, 0.0};
+    const std::map<int, std::string> slots{{1, "first"}, {3, "third"}};
+
+    EXPECT_EQ(entryOf(dial, headings, 3), &headings[3]);
+    EXPECT_EQ(*entryOf(dial, slots, 3), "third");
+    EXPECT_EQ(entryOf(dial, headings, 4), nullptr);
+    EXPECT_EQ(entryOf(dial, headings, -1), nullptr);
+    EXPECT_EQ(entryOf(dial, slots, 2), nullptr);
+    EXPECT_THAT(std::exchange(defects, {}), ElementsAre(HasSubstr("(dial) has no entry 4 in a table of 4"),
+                                                        HasSubstr("(dial) has no entry -1 in a table of 4"),
+                                                        HasSubstr("(dial) has no entry 2 in a table of 2")));
+
+    // A removed clip's code may still be running to its end, and its asking is no defect.
+    dial.remove();
+    EXPECT_EQ(entryOf(dial, headings, 7), nullptr);
 }
 
 TEST_F(Timeline, AClipWithItsOwnRateRunsEveryScriptAndThenLetsTheStageSleep) {

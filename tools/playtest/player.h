@@ -84,6 +84,8 @@ public:
     /// running level, or of the one that ran last. On the final page it stays there.
     void returnToPlay();
     void finish();
+    /// The same, but only up to the step whose sentence holds this piece, and not that step.
+    void walkUpTo(std::string_view step);
 
     // Looking.
 

@@ -60,6 +60,11 @@ void Player::finish() {
     Guide(*this, levelNumber_).playOn();
 }
 
+void Player::walkUpTo(std::string_view step) {
+    returnToPlay();
+    Guide(*this, levelNumber_).playUpTo(step);
+}
+
 void Player::tapIntoRoom(int level, Game game) {
     for (int taps = 0; taps < mostTaps; ++taps) {
         settle();

@@ -65,6 +65,7 @@ constexpr Command commands[] = {
     {"network", R"("on" or "off")", 1, 1, network},
     {"kill", "nothing", 0, 0, [](const Call& c) { c.player.kill(); }},
     {"finish", "nothing", 0, 0, [](const Call& c) { c.player.finish(); }},
+    {"walk", "a piece of a step's sentence", 1, anyNumber, [](const Call& c) { c.player.walkUpTo(c.text); }},
     {"print", "a name", 1, 1,
      [](const Call& c) { c.output << describe(c.player.value(c.text)) << std::endl; }},
     {"expect", "a name and a value", 1, anyNumber, expect},

@@ -62,12 +62,16 @@ void PipeLock::on_rotates(Content& content, Clip& pipe) {
     content.level().playSound("numtext");
     content.level().DisabledFunc();
     pipe.setGlow(Glow{.colour = 0xFFFFFF, .alpha = 0.7, .blur = 6, .strength = 3});
-    content.tween(pipe, 500ms, {.scale = 0.8}, [this, &content, &pipe] {
-        content.tween(pipe, 500ms, {.scale = 1, .rotation = pipe.rotation() + 90}, [this, &content, &pipe] {
-            content.level().EnabledFunc();
-            pipe.setGlow(std::nullopt);
-            lock.DiscountFunDone(content);
-        });
+    // A pipe that has gone meanwhile ends its turn at once and counts for nothing, but the gate opens.
+    const auto turned = [this, &content, pipe = Handle(pipe)] {
+        content.level().EnabledFunc();
+        if (!pipe) return;
+        pipe->setGlow(std::nullopt);
+        lock.DiscountFunDone(content);
+    };
+    content.tween(pipe, 500ms, {.scale = 0.8}, [&content, pipe = Handle(pipe), turned] {
+        if (!pipe) return turned();
+        content.tween(*pipe, 500ms, {.scale = 1, .rotation = pipe->rotation() + 90}, turned);
     });
 }
 

@@ -178,12 +178,15 @@ void Toy1::fly(int item, const Motion& settle, Callback landed) {
     constexpr Time toTheMiddle = 500ms;
     constexpr Time shrinking = 300ms;
     constexpr Time settling = 400ms;
+    // The page may change under a flight: the strip settles all the same, and the delay below ends it.
     tween(called, toTheMiddle, {.x = 415, .y = 217, .scale = 2},
-          [this, &called, shrinking, settling, settle] {
-              tween(called, shrinking, {.scale = 1}, [this, &called, settling, settle] {
-                  called.setX(-500);
+          [this, called = Handle(called), shrinking, settling, settle] {
+              const auto land = [this, called, settling, settle] {
+                  if (called) called->setX(-500);
                   tween(stripContent(), settling, settle);
-              });
+              };
+              if (!called) return land();
+              tween(*called, shrinking, {.scale = 1}, land);
           });
     after(toTheMiddle + shrinking + settling + 50ms, [this, landed = std::move(landed)] {
         flying_ = false;

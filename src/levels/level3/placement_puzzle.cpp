@@ -21,6 +21,10 @@ void PlacementPuzzle::on_downs(Content& content, Clip& piece) {
 }
 
 void PlacementPuzzle::onMov(Content& content) {
+    if (!dclip) {
+        on_ups(content);
+        return;
+    }
     // Held within its track, so that a fast swipe ends on the field or the barrier and not beyond them.
     Clip& piece = *dclip;
     if (piece.number() <= 2) {
@@ -37,7 +41,7 @@ void PlacementPuzzle::onMov(Content& content) {
 
 void PlacementPuzzle::on_ups(Content& content) {
     content.unhookStage();
-    dclip->moveTo(start);
+    if (dclip) dclip->moveTo(start);
     dclip = {};
 }
 

@@ -32,9 +32,9 @@ void TimingPuzzle::checks(Content& content, int button) {
         reset(content);
         indicator.gotoAndStop(1);
         level.DisabledFunc();
-        content.after(500ms, [&level, &indicator] {
+        content.after(500ms, [&level, indicator = Handle(indicator)] {
             level.EnabledFunc();
-            indicator.play();
+            if (indicator) indicator->play();
         });
     } else {
         lastButton = button;

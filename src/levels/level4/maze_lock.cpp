@@ -1,5 +1,7 @@
 #include "levels/level4/maze_lock.h"
 
+#include "platform/table_entry.h"
+
 namespace sevenlock::level4 {
 namespace {
 
@@ -8,22 +10,26 @@ constexpr Glow lit{.colour = 0xFFFFFF, .blur = 7, .strength = 2};
 /// For each direction. The pieces are drawn heading down.
 constexpr std::array headings{90.0, 180.0, -90.0, 0.0};
 
-/// A piece's cell turns and slides onto its neighbour, then goes home empty and leaves the piece there.
+/// A piece's cell turns and slides onto its neighbour, then goes home empty and leaves the piece there. If
+/// either cell has gone meanwhile, the walk still ends, so that the gate opens again.
 void walk(Content& content, const Maze::Move& move, double heading, const Callback& arrived) {
-    Clip& from = content.child("m", move.from);
-    Clip& to = content.child("m", move.to);
-    const auto handOver = [&from, &to, home = from.position(), look = move.look, heading, arrived] {
-        from.moveTo(home);
-        from.gotoAndStop(emptyCell);
-        from.setGlow(std::nullopt);
-        to.setRotation(heading);
-        to.gotoAndStop(look);
-        to.setGlow(lit);
+    const Handle<> from = content.child("m", move.from);
+    const Handle<> to = content.child("m", move.to);
+    const auto handOver = [from, to, home = from->position(), look = move.look, heading, arrived] {
+        if (from && to) {
+            from->moveTo(home);
+            from->gotoAndStop(emptyCell);
+            from->setGlow(std::nullopt);
+            to->setRotation(heading);
+            to->gotoAndStop(look);
+            to->setGlow(lit);
+        }
         arrived();
     };
-    const double shortWay = from.rotation() + normalAngle(heading - from.rotation());
-    content.tween(from, 300ms, {.rotation = shortWay}, [&content, &from, &to, handOver] {
-        content.tween(from, 400ms, {.x = to.x(), .y = to.y()}, handOver);
+    const double shortWay = from->rotation() + normalAngle(heading - from->rotation());
+    content.tween(*from, 300ms, {.rotation = shortWay}, [&content, from, to, handOver] {
+        if (!from || !to) return handOver();
+        content.tween(*from, 400ms, {.x = to->x(), .y = to->y()}, handOver);
     });
 }
 
@@ -43,6 +49,9 @@ void MazeLock::arm(Content& content) {
 }
 
 void MazeLock::clk_fun1(Content& content, Maze::Direction direction) {
+    // A button beyond the four directions is the art's: it pushes nothing.
+    const double* heading = entryOf(content, headings, static_cast<std::ptrdiff_t>(direction));
+    if (heading == nullptr) return;
     for (const Maze::Piece& piece : maze.pieces()) content.child("m", piece.cell).setGlow(lit);
     const std::vector<Maze::Move> moves = maze.push(direction);
     if (moves.empty()) return;
@@ -51,8 +60,7 @@ void MazeLock::clk_fun1(Content& content, Maze::Direction direction) {
     const auto arrived = [this, &content, walking = std::make_shared<std::size_t>(moves.size())] {
         if (--*walking == 0) checkFun(content);
     };
-    for (const Maze::Move& move : moves)
-        walk(content, move, headings.at(static_cast<std::size_t>(direction)), arrived);
+    for (const Maze::Move& move : moves) walk(content, move, *heading, arrived);
 }
 
 void MazeLock::checkFun(Content& content) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/table_entry.h"
+
 namespace sevenlock::level4 {
 namespace {
 
@@ -26,7 +28,9 @@ void ToggleGrid::FunCall(Content& content, Clip& cell) {
     if (done(level)) return;
     level.playSound("click");
     cell.gotoAndStop(lit);
-    if (!needs.holds(level) || !shows(content, patterns.at(gcount))) return;
+    if (!needs.holds(level)) return;
+    const std::string* pattern = entryOf(content, patterns, gcount);
+    if (pattern == nullptr || !shows(content, *pattern)) return;
 
     for (Clip* each : content.series("d")) each->gotoAndStop(dark);
     content.child("r", ++gcount).gotoAndStop(lit);

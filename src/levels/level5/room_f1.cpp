@@ -12,8 +12,8 @@ namespace sevenlock::level5 {
 namespace {
 
 /// Every exchange of the swan's tiles involves the last one.
-bool throughTheCorner(int first, int second) {
-    return (first == 9) != (second == 9);
+bool throughTheCorner(const Clip& first, const Clip& second) {
+    return (first.number() == 9) != (second.number() == 9);
 }
 
 constexpr std::array gridPath{8, 7, 1, 17, 16, 15, 4, 5, 11, 10, 20, 26, 27, 35, 36, 30, 29, 23};

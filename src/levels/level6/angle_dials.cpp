@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "levels/level6/toy12.h"
+#include "platform/table_entry.h"
 
 namespace sevenlock::level6 {
 
@@ -42,7 +43,8 @@ struct DialView {
         panel.onClick(panel.child("dds"), [&panel, dial = dial] {
             if (checks(panel)) return;
             panel.gotoAndStop(1);
-            panel.child("miss", dial).setVisible(!panel.level().isSet(angleFlags.at(dial - 1)));
+            if (const Flag* set = entryOf(panel, angleFlags, dial - 1))
+                panel.child("miss", dial).setVisible(!panel.level().isSet(*set));
         });
     }
 };

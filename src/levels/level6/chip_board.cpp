@@ -24,7 +24,9 @@ const std::array<Chip, 8> chips{{
 }};
 
 ChipSeat& ChipBoard::seat(int number) const {
-    return varsOf(*content_).seats.at(number);
+    // Only the feeder and the sockets are asked for, and the record has a seat for each.
+    static_assert(std::tuple_size_v<decltype(Vars::seats)> == sockets + 1);
+    return varsOf(*content_).seats[static_cast<std::size_t>(number)];
 }
 
 Clip& ChipBoard::clipOf(int number) const {

@@ -13,8 +13,7 @@ constexpr double stride = 8;  ///< Well below the tracer's size, so that it jump
 
 void PathTracePuzzle::arm(Content& content) {
     content_ = &content;
-    cells_ = content.child("arr").series("m");
-    for (Clip* cell : cells_) content.onPress(*cell, [this] { arr_down(); });
+    for (Clip* cell : cells()) content.onPress(*cell, [this] { arr_down(); });
 }
 
 void PathTracePuzzle::arr_down() {
@@ -23,7 +22,7 @@ void PathTracePuzzle::arr_down() {
     Clip& tracer = content_->child("mc");
     tracer.moveTo(content_->pointer());
     tracer.show();
-    touchCells(tracer);
+    touchCells(tracer, cells());
     content_->onStage(Event::move, [this] { moves(); });
     content_->onStage(Event::release, [this] {
         moves();
@@ -35,7 +34,7 @@ void PathTracePuzzle::arr_up() {
     content_->unhookStage();
     content_->child("mc").hide();
     cts = 0;
-    for (Clip* cell : cells_) cell->gotoAndStop(unlit);
+    for (Clip* cell : cells()) cell->gotoAndStop(unlit);
 }
 
 /// A quick finger reports few places, so the tracer walks the line between them.
@@ -44,21 +43,22 @@ void PathTracePuzzle::moves() {
     const Point from = tracer.position();
     const Point way = content_->pointer() - from;
     const int strides = static_cast<int>(std::ceil(std::hypot(way.x, way.y) / stride));
+    const std::vector<Clip*> all = cells();
     for (int k = 1; k <= strides; ++k) {
         tracer.moveTo(from + way * (static_cast<double>(k) / strides));
-        touchCells(tracer);
+        touchCells(tracer, all);
     }
-    if (cts < cells_.size()) return;
+    if (all.empty() || cts < all.size()) return;
 
     content_->level().set(solved_);
     content_->unhookStage();
     content_->advanceAfterGated(500ms);
 }
 
-void PathTracePuzzle::touchCells(const Clip& tracer) {
-    for (std::size_t k = 0; k < cells_.size(); ++k) {
-        if (cells_[k]->currentFrame() == lit || !tracer.pixelsOverlap(*cells_[k])) continue;
-        cells_[k]->gotoAndStop(lit);
+void PathTracePuzzle::touchCells(const Clip& tracer, const std::vector<Clip*>& cells) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (cells[k]->currentFrame() == lit || !tracer.pixelsOverlap(*cells[k])) continue;
+        cells[k]->gotoAndStop(lit);
         if (k == cts) ++cts;
     }
 }

@@ -17,11 +17,12 @@ private:
     void arr_down();  ///< A stroke begins.
     void arr_up();    ///< It ends.
     void moves();     ///< It goes on to the pointer.
-    void touchCells(const Clip& tracer);
+    void touchCells(const Clip& tracer, const std::vector<Clip*>& cells);
+    /// Found afresh at each use, since the stroke's listeners outlast any one frame.
+    std::vector<Clip*> cells() const { return content_->child("arr").series("m"); }
 
     Flag solved_;
     Content* content_ = nullptr;
-    std::vector<Clip*> cells_;
     std::size_t cts = 0;  ///< The cells of this stroke that were lit in turn.
 };
 

@@ -42,10 +42,11 @@ struct WheelTurner {
 struct SelectorPanel {
     static constexpr int markedPosition = 5;
 
+    // The needle is found at each press: a hook ends with its button, not with the needle.
     static void arm(Content& desk) {
-        Clip& needle = desk.child("mm");
         const auto hook = [&](std::string_view button, void (Clip::*step)()) {
-            desk.onClick(desk.child(button), [&needle, step] {
+            desk.onClick(desk.child(button), [&desk, step] {
+                Clip& needle = desk.child("mm");
                 (needle.*step)();
                 Vars& vars = varsOf(needle);
                 if (needle.currentFrame() == markedPosition && vars.red_pressed) vars.green_light = true;
@@ -56,10 +57,10 @@ struct SelectorPanel {
         hook("r1", &Clip::prevFrame);
 
         if (varsOf(desk).red_pressed) return;
-        desk.onClick(desk.child("btn"), [&desk, &needle] {
+        desk.onClick(desk.child("btn"), [&desk] {
             desk.unhook(desk.child("btn"));
             varsOf(desk).red_pressed = true;
-            refreshMirror(needle.child("ff"));
+            refreshMirror(desk.child("mm").child("ff"));
         });
     }
 };

@@ -6,6 +6,7 @@
 #include "levels/level6/popup_close_up.h"
 #include "levels/level6/rooms.h"
 #include "levels/patterns/sequence_lock.h"
+#include "platform/table_entry.h"
 
 namespace sevenlock::level6 {
 namespace {
@@ -48,7 +49,9 @@ struct ColourSocketPanel {
 
     static void fit(Content& panel, int cell) {
         Level& level = panel.level();
-        level.set(cellsFitted.at(cell - 1));
+        const Flag* fitted = entryOf(panel, cellsFitted, cell - 1);
+        if (fitted == nullptr) return;
+        level.set(*fitted);
         level.coomonremo();
         bounce(panel, roomOf(panel).child("hh"));
         roomOf(panel).child("dd5").child("c", cell).gotoAndPlay(2);
@@ -58,13 +61,18 @@ struct ColourSocketPanel {
         panel.advanceAfter(500ms);
     }
 
+    /// A housing that leaves the room meanwhile skips the rest of its bounce, and the gate still opens.
     static void bounce(Content& panel, Clip& housing) {
-        const auto scaleTo = [&panel, &housing](double scale, Time duration, Callback then) {
-            panel.tween(housing, duration, {.scale = scale, .easing = Easing::backOut}, std::move(then));
+        const auto scaleTo = [&panel, housing = Handle(housing)](double scale, Time duration, Callback then) {
+            if (!housing) {
+                if (then) then();
+                return;
+            }
+            panel.tween(*housing, duration, {.scale = scale, .easing = Easing::backOut}, std::move(then));
         };
-        const auto settle = [&panel, &housing, scaleTo] {
+        const auto settle = [&panel, housing = Handle(housing), scaleTo] {
             if (!panel.playing()) panel.level().EnabledFunc();
-            housing.setGlow(std::nullopt);
+            if (housing) housing->setGlow(std::nullopt);
             scaleTo(1, 100ms, {});
         };
         panel.level().DisabledFunc();

@@ -24,7 +24,8 @@ struct TileBoardGate {
             return;
         }
         gate.onClick(selector, [&selector] { selector.nextFrame(); });
-        gate.onClick(gate.child("ss"), [&gate, &selector] {
+        gate.onClick(gate.child("ss"), [&gate] {
+            Clip& selector = gate.child("w2");
             if (selector.currentFrame() != seedlingsLeaf) return;
             gate.unhook(selector);
             gate.unhook(gate.child("ss"));
@@ -39,9 +40,9 @@ struct TileBoardGate {
 void hookThrottle(Content& panel) {
     const auto hook = [&panel](std::string_view name, void (Clip::*step)()) {
         Clip& button = panel.child(name);
-        panel.onClick(button, [&button, &throttle = panel.child("mm"), step] {
+        panel.onClick(button, [&panel, &button, step] {
             button.gotoAndPlay(2);
-            (throttle.*step)();
+            (panel.child("mm").*step)();
         });
     };
     hook("m1", &Clip::prevFrame);

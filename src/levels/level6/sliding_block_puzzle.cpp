@@ -1,5 +1,7 @@
 #include "levels/level6/sliding_block_puzzle.h"
 
+#include "platform/table_entry.h"
+
 namespace sevenlock::level6 {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr Glow held{.colour = 0x00FF00, .blur = 4, .strength = 3};
 
 void SlidingBlockPuzzle::arm(Content& content) {
     content_ = &content;
-    blocks_ = {{{&content.child("b1")}, {&content.child("b2")}}};
+    blocks_ = {{{content.child("b1")}, {content.child("b2")}}};
     content.after(100ms, [this] {
         for (Clip* button : content_->series("r")) {
             content_->onPress(*button, [this, button] { rotfun(button->number()); });
@@ -26,6 +28,7 @@ void SlidingBlockPuzzle::arm(Content& content) {
 }
 
 void SlidingBlockPuzzle::rotfun(int button) {
+    if (!blocksHere()) return;
     rr = button;
     for (const Block& block : blocks_) block.clip->setGlow(held);
     content_->onStage(Event::release, [this] { upfun(); });
@@ -33,17 +36,23 @@ void SlidingBlockPuzzle::rotfun(int button) {
 }
 
 void SlidingBlockPuzzle::upfun() {
-    for (const Block& block : blocks_) block.clip->setGlow(std::nullopt);
+    for (const Block& block : blocks_) {
+        if (block.clip) block.clip->setGlow(std::nullopt);
+    }
     content_->unhookStage();
 }
 
 void SlidingBlockPuzzle::moves() {
-    const Direction& direction = directions.at(rr - 1);
+    const Direction* direction = entryOf(*content_, directions, rr - 1);
+    if (direction == nullptr || !blocksHere()) {
+        upfun();
+        return;
+    }
     for (Block& block : blocks_) {
         block.before = block.clip->position();
         if (block.goal != nullptr) continue;
-        block.clip->moveTo(block.before + direction.step);
-        if (block.clip->child(direction.leadingSensor).pixelsOverlap(content_->child("box"))) {
+        block.clip->moveTo(block.before + direction->step);
+        if (block.clip->child(direction->leadingSensor).pixelsOverlap(content_->child("box"))) {
             block.clip->moveTo(block.before);
         }
     }

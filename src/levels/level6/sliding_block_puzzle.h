@@ -18,9 +18,9 @@ public:
 
 private:
     struct Block {
-        Clip* clip = nullptr;
+        Handle<> clip;
         Point before;          ///< Where it stood when this tick began.
-        Clip* goal = nullptr;  ///< The one that it rests on.
+        Clip* goal = nullptr;  ///< The one that it rests on. Only compared, never followed.
     };
 
     void rotfun(int button);  ///< A button was pressed.
@@ -29,6 +29,7 @@ private:
     void keepApart();
     void dock(Block& block);
     void checksfun();  ///< Solves the puzzle if both blocks rest.
+    bool blocksHere() const { return blocks_[0].clip && blocks_[1].clip; }
 
     Flag solved_;
     Action onSolved_;  ///< A second after the solve.

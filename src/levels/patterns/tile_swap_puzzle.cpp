@@ -3,21 +3,28 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/table_entry.h"
+
 namespace sevenlock {
 
 Partners rowNeighbours(int columns) {
-    return [columns](int a, int b) { return std::abs(a - b) == 1 && (a - 1) / columns == (b - 1) / columns; };
+    return [columns](const Clip& first, const Clip& second) {
+        const int a = first.number();
+        const int b = second.number();
+        return std::abs(a - b) == 1 && (a - 1) / columns == (b - 1) / columns;
+    };
 }
 
 Partners gridNeighbours(int columns) {
-    return [columns, inRow = rowNeighbours(columns)](int a, int b) {
-        return std::abs(a - b) == columns || inRow(a, b);
+    return [columns, inRow = rowNeighbours(columns)](const Clip& first, const Clip& second) {
+        return std::abs(first.number() - second.number()) == columns || inRow(first, second);
     };
 }
 
 Partners partnerTable(std::vector<std::vector<int>> nextArr) {
-    return [nextArr = std::move(nextArr)](int first, int second) {
-        return std::ranges::count(nextArr.at(first - 1), second) > 0;
+    return [nextArr = std::move(nextArr)](const Clip& first, const Clip& second) {
+        const std::vector<int>* partners = entryOf(first, nextArr, first.number() - 1);
+        return partners != nullptr && std::ranges::count(*partners, second.number()) > 0;
     };
 }
 
@@ -32,7 +39,7 @@ void TileSwapPuzzle::arm(Content& content) {
 }
 
 bool TileSwapPuzzle::arePartners(const Clip& first, const Clip& second) const {
-    return &first != &second && (!partners || partners(first.number(), second.number()));
+    return &first != &second && (!partners || partners(first, second));
 }
 
 void TileSwapPuzzle::funs(Content& content, Clip& tile) {

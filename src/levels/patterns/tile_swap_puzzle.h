@@ -6,7 +6,7 @@
 namespace sevenlock {
 
 /// Whether the tile chosen first may change places with a second. Tiles are numbered from 1, row by row.
-using Partners = std::function<bool(int first, int second)>;
+using Partners = std::function<bool(const Clip& first, const Clip& second)>;
 
 /// The tiles to the left and right, in rows of `columns`.
 Partners rowNeighbours(int columns);

@@ -58,17 +58,24 @@ struct ColourSocketPanel {
         panel.advanceAfter(500ms);
     }
 
-    static void bounce(Content& panel, Clip& housing) {
-        const auto scaleTo = [&panel, &housing](double scale, Time duration, Callback then) {
-            panel.tween(housing, duration, {.scale = scale, .easing = Easing::backOut}, std::move(then));
+    /// The housing lies in the room, not in the panel: should it go first, the bounce still ends and opens
+    /// the gate.
+    static void bounce(Content& panel, Clip& housingClip) {
+        const Handle<> housing(housingClip);
+        const auto scaleTo = [&panel, housing](double scale, Time duration, Callback then) {
+            if (housing) {
+                panel.tween(*housing, duration, {.scale = scale, .easing = Easing::backOut}, std::move(then));
+            } else if (then) {
+                then();
+            }
         };
-        const auto settle = [&panel, &housing, scaleTo] {
+        const auto settle = [&panel, housing, scaleTo] {
             if (!panel.playing()) panel.level().EnabledFunc();
-            housing.setGlow(std::nullopt);
+            if (housing) housing->setGlow(std::nullopt);
             scaleTo(1, 100ms, {});
         };
         panel.level().DisabledFunc();
-        housing.setGlow(Glow{.colour = 0xFFFF00, .alpha = 0.5, .blur = 3, .strength = 2});
+        housingClip.setGlow(Glow{.colour = 0xFFFF00, .alpha = 0.5, .blur = 3, .strength = 2});
         scaleTo(0.9, 300ms, [=] { scaleTo(1, 100ms, [=] { scaleTo(0.9, 200ms, settle); }); });
     }
 };

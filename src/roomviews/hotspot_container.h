@@ -13,20 +13,23 @@ class HotspotContainer : public Clip {
 public:
     /// How a close-up comes and goes.
     enum class Opening {
-        zooms,   ///< Levels 2, 4, 5 and 7: its `dc` grows over `zoom` behind a shut input gate, and shrinks
-                 ///< back.
-        atOnce,  ///< Level 3: close-ups have no `dc`, come and go at once and leave the input gate alone.
+        /// Levels 2, 4, 5 and 7: its `dc` grows over `zoom` behind a shut input gate, and shrinks back.
+        zooms,
+        /// Level 3: close-ups have no `dc`, come and go at once and leave the input gate alone.
+        atOnce,
     };
     /// What a zooming close-up's close does to the input gate.
     enum class Gate {
-        opensOnClose,  ///< Every close opens it: levels 2, 5 and 7, and level 4's first room.
+        /// Every close opens it: levels 2, 5 and 7, and level 4's first room.
+        opensOnClose,
         /// Level 4's rooms beyond the first: only the end of the shrink opens it, and content that closes its
         /// own close-up keeps the gate as it set it, for the room look that it starts.
         opensAfterShrink,
     };
     /// What retiring a hotspot does to the room.
     enum class Retiring {
-        rebuilds,  ///< Every level but 3: the room is rebuilt at once, the close-up still open above it.
+        /// Every level but 3: the room is rebuilt at once, the close-up still open above it.
+        rebuilds,
         /// Level 3: nothing changes until the close-up closes, so the retired hotspot keeps its frame
         /// meanwhile.
         waitsForClose,
@@ -34,8 +37,8 @@ public:
 
     struct Config {
         Opening opening = Opening::zooms;
-        Time zoom =
-            300ms;  ///< Of the grow and of the shrink. Level 7's take a moment and still shut the gate.
+        /// Of the grow and of the shrink. Level 7's last a moment, and still shut the gate while they run.
+        Time zoom = 300ms;
         Motion shrunk = {.scale = 0.2, .alpha = 0.1};
         Gate gate = Gate::opensOnClose;
         Retiring retiring = Retiring::rebuilds;

@@ -7,8 +7,8 @@
 
 namespace sevenlock::level4 {
 
-/// Binds a room's container and holder. Past the first room a close leaves the gate to the shrink or the
-/// content.
+/// Binds a room's container and holder. Beyond the first room, a close leaves the gate to the shrink or
+/// to the content.
 void bindTowerRoom(Library& library, const std::string& room,
                    HotspotContainer::Gate gate = HotspotContainer::Gate::opensAfterShrink);
 

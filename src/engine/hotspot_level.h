@@ -11,10 +11,10 @@ struct HotspotRecord : StateRecord {
         fields.number("Ntotal", Ntotal, {lastSlot, lastSlot});
     }
 
-    /// Notes that no close-up is open.
-    void clearCloseUp() {
-        TopCount = down_num = 0;
-        HitClip = false;
+    /// Notes that no close-up is open, nor grown.
+    void clearCloseUp() override {
+        StateRecord::clearCloseUp();
+        down_num = 0;
     }
 
     int Ntotal;                         ///< The number of the strip's last slot.

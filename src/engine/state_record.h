@@ -17,6 +17,11 @@ struct StateRecord {
 
     /// Every field back to its start value. The slot is cleared separately.
     void reset_fun() { fields.reset(); }
+    /// Notes that no close-up is open.
+    virtual void clearCloseUp() {
+        TopCount = 0;
+        HitClip = false;
+    }
 
     SaveSlot so;  ///< The level's save slot.
     SavedFields fields;

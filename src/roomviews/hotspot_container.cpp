@@ -1,7 +1,6 @@
 #include "roomviews/hotspot_container.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace sevenlock {
 
@@ -46,14 +45,10 @@ void HotspotContainer::m_fun1(int hotspot) {
 }
 
 void HotspotContainer::setFun(int hotspot) {
-    level().record().HitClip = true;
     level().showSideArrows(false);
     child("d", hotspot).gotoAndStop(2);
-
     Clip& closeUp = child("m", hotspot);
-    if (mclip.get() != &closeUp) ind = closeUp.depth();
-    mclip = closeUp;
-    closeUp.raise();
+    mclip.raise(level().record(), closeUp);
     closeUp.gotoAndStop(2);
     DScaleFun();
 }
@@ -110,12 +105,11 @@ void HotspotContainer::endFun1() {
 void HotspotContainer::close(bool rewind) {
     if (!onStage()) return;
     shrinking_ = false;
-    level().record().clearCloseUp();
+    mclip.lower(level().record());
     level().showSideArrows(true);
     backButton().hide();
-    if (const Handle<> closed = std::exchange(mclip, {})) closed->setDepth(ind);
     // Before the room looks come back, so that one which starts an animation keeps the gate closed.
-    if (zooms() && config_.endFunOpensGate) level().EnabledFunc();
+    if (zooms() && config_.gate == Gate::opensOnClose) level().EnabledFunc();
     if (rewind) {
         for (Clip* closeUp : series("m")) closeUp->gotoAndStop(1);
     }
@@ -127,7 +121,7 @@ void HotspotContainer::arrSpliceFun(int hotspot) {
     level().record().clearCloseUp();
     std::erase(hotspots(), hotspot);
     unhook(child("d", hotspot));
-    if (config_.retireRebuilds) MoveFun1();
+    if (config_.retiring == Retiring::rebuilds) MoveFun1();
 }
 
 void HotspotContainer::addObjFun(int hotspot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/hotspot_level.h"
+#include "roomviews/raised_close_up.h"
 
 namespace sevenlock {
 
@@ -10,11 +11,37 @@ namespace sevenlock {
 /// (or later ones of its own) and is open on frame 2, where its child `dc` is what grows and shrinks.
 class HotspotContainer : public Clip {
 public:
+    /// How a close-up comes and goes.
+    enum class Opening {
+        /// Levels 2, 4, 5 and 7: its `dc` grows over `zoom` behind a shut input gate, and shrinks back.
+        zooms,
+        /// Level 3: close-ups have no `dc`, come and go at once and leave the input gate alone.
+        atOnce,
+    };
+    /// What a zooming close-up's close does to the input gate.
+    enum class Gate {
+        /// Every close opens it: levels 2, 5 and 7, and level 4's first room.
+        opensOnClose,
+        /// Level 4's rooms beyond the first: only the end of the shrink opens it, and content that closes its
+        /// own close-up keeps the gate as it set it, for the room look that it starts.
+        opensAfterShrink,
+    };
+    /// What retiring a hotspot does to the room.
+    enum class Retiring {
+        /// Every level but 3: the room is rebuilt at once, the close-up still open above it.
+        rebuilds,
+        /// Level 3: nothing changes until the close-up closes, so the retired hotspot keeps its frame
+        /// meanwhile.
+        waitsForClose,
+    };
+
     struct Config {
-        Time zoom = 300ms;  ///< Zero: close-ups have no `dc`, appear at once and leave the input gate alone.
+        Opening opening = Opening::zooms;
+        /// Of the grow and of the shrink. Level 7's last a moment, and still shut the gate while they run.
+        Time zoom = 300ms;
         Motion shrunk = {.scale = 0.2, .alpha = 0.1};
-        bool endFunOpensGate = true;
-        bool retireRebuilds = true;
+        Gate gate = Gate::opensOnClose;
+        Retiring retiring = Retiring::rebuilds;
     };
 
     explicit HotspotContainer(Config config) : config_(config) {}
@@ -35,7 +62,7 @@ private:
     HotspotLevel& level() const { return *enclosing<HotspotLevel>(); }
     std::vector<int>& hotspots() const { return level().roomHotspots().in(level().record()); }
     Clip& backButton() const;
-    bool zooms() const { return config_.zoom > Time::zero(); }
+    bool zooms() const { return config_.opening == Opening::zooms; }
 
     void m_fun1(int hotspot);  ///< A hotspot was clicked.
     void setFun(int hotspot);  ///< Raises and opens a close-up.
@@ -44,8 +71,7 @@ private:
     void close(bool rewind);
 
     Config config_;
-    Handle<> mclip;  ///< The close-up clip that is open.
-    int ind = 0;     ///< Its depth before it was raised.
+    RaisedCloseUp mclip;  ///< The close-up clip that is open.
     bool shrinking_ = false;
 };
 

@@ -72,6 +72,17 @@ TEST_F(Level5, SavesEveryKey) {
     EXPECT_EQ(player.level().snapshot().size(), 159U);
 }
 
+// Opening the switch box adds a hotspot, which rebuilds the room and raises the open close-up once more.
+TEST_F(Level5, CloseUpGoesBackToItsDepthThoughTheRoomWasRebuiltWhileItWasOpen) {
+    guide.start();
+    const int depth = player.clip("dor.m1").depth();
+    guide.run("tap dor.d1; tap dc.mc");
+    EXPECT_TRUE(guide.holds("open1 MArr1~2 TopCount=1"));
+    EXPECT_GT(player.clip("dor.m1").depth(), depth);
+    guide.run("tap Down_btn; settle");
+    EXPECT_EQ(player.clip("dor.m1").depth(), depth);
+}
+
 TEST_F(Level5, BackingOutOfTheWinningExchangeLeavesThePuzzleUnsolvedAndTheGateOpen) {
     guide.start();
     guide.run("in f1; tap dor.d1; " + swanButOne);

@@ -80,6 +80,18 @@ TEST_F(Level6, ContinueDropsACloseUpThatTheRoomLacks) {
     EXPECT_TRUE(guide.holds("TopCount=0 !HitClip !opens ?Left_btn ?m2"));
 }
 
+// A tap raises its close-up at once, and again as it opens 50 ms later.
+TEST_F(Level6, CloseUpGoesBackToItsDepthThoughItWasRaisedTwice) {
+    guide.start();
+    const int depth = player.clip("red.m4").depth();
+    guide.run("tap m4");
+    EXPECT_TRUE(guide.holds("TopCount=4 HitClip ?cls"));
+    EXPECT_GT(player.clip("red.m4").depth(), depth);
+    guide.run("tap cls; settle");
+    EXPECT_TRUE(guide.holds("TopCount=0 !HitClip"));
+    EXPECT_EQ(player.clip("red.m4").depth(), depth);
+}
+
 TEST_F(Level6, ShovelStaysSelectedAfterItsFirstDigAndGoesWithItsSecond) {
     guide.startFrom({{"lastFrame", 6}, {"door_open1", true}, {"door_open2", true}, {"array", List{1}}});
     guide.run("use 1; tap trough.w1");

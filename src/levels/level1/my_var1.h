@@ -40,8 +40,8 @@ struct MyVar1 : StateRecord {
     // The four balls and the four gems: found, held and placed.
     SAVED_FLAGS(ball_taken1, ball_taken2, ball_taken3, ball_taken4, blue_taken1, blue_taken2, blue_taken3,
                 blue_taken4);
-    SAVED_NUMBER(IconCount, 0, {0, 4});
-    SAVED_NUMBER(IconCount1, 0, {0, 4});
+    SAVED_NUMBER(IconCount, 0, {0, 4});   ///< The balls held.
+    SAVED_NUMBER(IconCount1, 0, {0, 4});  ///< The gems held.
     SAVED_FLAGS(ball_hitted1, ball_hitted2, ball_hitted3, ball_hitted4, all_ball_hitted);
     SAVED_FLAGS(blue_hitted1, blue_hitted2, blue_hitted3, blue_hitted4, all_blue_hitted);
 
@@ -49,8 +49,9 @@ struct MyVar1 : StateRecord {
     SAVED_FLAGS(num_5214_seen, num_5214_used, num_31642_seen, num_31642_used, num_7158_seen, num_7158_used,
                 aero_seen, aero_used, password_seen, password_used, colors_seen, colors_used, blocks_seen,
                 blocks_used, dir_seen, dir_used);
-    // The locks that need no clue: the compasses and the picture tiles.
-    SAVED_FLAGS(circle_solved, rotaion_solved);
+    // The locks that need no clue.
+    SAVED_FLAGS(circle_solved);   ///< The compasses.
+    SAVED_FLAGS(rotaion_solved);  ///< The picture tiles.
 
     // Covers opened. `doorClicked` is the galley's door, `packClicked` the box behind it.
     SAVED_FLAGS(cup_clicked, handbag_clicked, bowl_clicked, pillow_clicked1, pillow_clicked2, longbag_clicked,

@@ -44,14 +44,33 @@ struct MyVar8 : HotspotRecord {
     SAVED_LIST(MArr3, 5, {1, 2, 3, 4, 5});
 
     // Taken, in the order of the items.
-    SAVED_FLAGS(pipe_taken, boll_taken, paper_taken, paper1_taken, dts_taken, nife_taken, roll1_taken,
-                red_taken, roll2_taken, roll3_taken, roll4_taken, book_taken, try_taken, g1_taken, g2_taken,
-                torch_taken, meter_taken, wire_taken, wire1_taken, tab_taken, card_taken, hammer_taken,
-                strong_taken);
+    SAVED_FLAGS(pipe_taken, boll_taken);
+    SAVED_FLAGS(paper_taken);   ///< The envelope.
+    SAVED_FLAGS(paper1_taken);  ///< The slide, out of the envelope.
+    SAVED_FLAGS(dts_taken);     ///< The locked case, behind the three dials.
+    SAVED_FLAGS(nife_taken);
+    SAVED_FLAGS(roll1_taken);  ///< The red roller.
+    SAVED_FLAGS(red_taken);    ///< The oil can, from its shelf.
+    SAVED_FLAGS(roll2_taken);  ///< The green roller.
+    SAVED_FLAGS(roll3_taken);  ///< The blue roller.
+    SAVED_FLAGS(roll4_taken);  ///< The yellow roller.
+    SAVED_FLAGS(book_taken);
+    SAVED_FLAGS(try_taken);  ///< The spanner, out of the locked case.
+    SAVED_FLAGS(g1_taken);   ///< The brass nut.
+    SAVED_FLAGS(g2_taken);   ///< The steel nut.
+    SAVED_FLAGS(torch_taken, meter_taken);
+    SAVED_FLAGS(wire_taken);   ///< The red wire.
+    SAVED_FLAGS(wire1_taken);  ///< The black wire.
+    SAVED_FLAGS(tab_taken, card_taken, hammer_taken);
+    SAVED_FLAGS(strong_taken);  ///< The crank, behind what the hammer breaks.
 
-    // Used: the pipe, ball, slide, knife, book, torch, tablet, hammer and crank.
-    SAVED_FLAGS(pipe_hitted, boll_hitted, paper_hitted, nife_hitted, jet_hitted, torch_hitted, tab_hitted,
-                hammer_hitted, mix_hitted);
+    // Used, in the order of the items.
+    SAVED_FLAGS(pipe_hitted, boll_hitted);
+    SAVED_FLAGS(paper_hitted);  ///< The slide is in the projector.
+    SAVED_FLAGS(nife_hitted);
+    SAVED_FLAGS(jet_hitted);  ///< The book has opened the locked case.
+    SAVED_FLAGS(torch_hitted, tab_hitted, hammer_hitted);
+    SAVED_FLAGS(mix_hitted);  ///< The crank is in the final mechanism, and turns the gate open.
     // The four rollers in the press.
     SAVED_FLAGS(roll1_hitted, roll2_hitted, roll3_hitted, roll4_hitted, all_roll);
     // The two nuts on their seats, then oil in the sixteen cups.
@@ -62,14 +81,31 @@ struct MyVar8 : HotspotRecord {
     // The spanner: on the brass nut, then on the two bolts of the tablet's dock.
     SAVED_FLAGS(trying_hitted, done1_hitted, done2_hitted, wel_done);
     // The meter and its two wires.
-    SAVED_FLAGS(yellow_hitted, run_hitted, run1_hitted);
+    SAVED_FLAGS(yellow_hitted);  ///< The meter is in its device.
+    SAVED_FLAGS(run_hitted);     ///< The red wire is in.
+    SAVED_FLAGS(run1_hitted);    ///< The black wire is in.
 
-    // Covers; `open10` is the exit, once the escape has begun.
-    SAVED_FLAGS(open1, open2, open3, open4, open5, open6, open7, open8, open9, open10);
-    // Locks: three dials, flasks, needles, two buttons, five dials, colour tiles.
-    SAVED_FLAGS(puzzlesolved1, puzzlesolved2, puzzlesolved3, puzzlesolved4, puzzlesolved5, puzzlesolved6);
-    // Clues: the flasks and the punched card.
-    SAVED_FLAGS(seen_1, seen_2);
+    // Covers.
+    SAVED_FLAGS(open1);   ///< Of the envelope.
+    SAVED_FLAGS(open2);   ///< Of the three dials.
+    SAVED_FLAGS(open3);   ///< Of the flasks.
+    SAVED_FLAGS(open4);   ///< Of the nut seats by the oil cups.
+    SAVED_FLAGS(open5);   ///< Of the colour tiles.
+    SAVED_FLAGS(open6);   ///< The guard of the roller press.
+    SAVED_FLAGS(open7);   ///< Of the needles.
+    SAVED_FLAGS(open8);   ///< Of the five dials.
+    SAVED_FLAGS(open9);   ///< Of the final mechanism.
+    SAVED_FLAGS(open10);  ///< The escape has begun.
+    // Locks.
+    SAVED_FLAGS(puzzlesolved1);  ///< The three dials.
+    SAVED_FLAGS(puzzlesolved2);  ///< The flasks.
+    SAVED_FLAGS(puzzlesolved3);  ///< The needles.
+    SAVED_FLAGS(puzzlesolved4);  ///< The two buttons.
+    SAVED_FLAGS(puzzlesolved5);  ///< The five dials.
+    SAVED_FLAGS(puzzlesolved6);  ///< The colour tiles.
+    // Clues.
+    SAVED_FLAGS(seen_1);  ///< The flasks' clue.
+    SAVED_FLAGS(seen_2);  ///< The punched card.
 
     SAVED_NUMBER(total, Item::count, {Item::count, Item::count});
     SAVED_KEYS(unused({"s"}, 0));

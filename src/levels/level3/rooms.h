@@ -12,7 +12,8 @@ void bindRoomF2(Library& library);
 void bindPanels(Library& library);
 
 /// Close-ups open and close at once, and a retired one stays as it is until the player steps back.
-inline const HotspotContainer::Config instantCloseUps{.zoom = 0ms, .retireRebuilds = false};
+inline const HotspotContainer::Config instantCloseUps{.opening = HotspotContainer::Opening::atOnce,
+                                                      .retiring = HotspotContainer::Retiring::waitsForClose};
 
 /// Retires the close-up's hotspot once nothing is left to take there.
 Action retireWhen(Condition allTaken);

@@ -42,31 +42,69 @@ struct MyVar10 : HotspotRecord {
     SAVED_LIST(MArr6, 3, {1, 2, 3});
 
     // Taken, in the order of the items.
-    SAVED_FLAGS(bowl1_taken, pen_taken, tool_taken, button_taken, dry_taken, bot_taken, paper_taken,
-                stick_taken, book_taken, gear_taken, cut_taken, key_taken, funal_taken, kan_taken, key1_taken,
-                lence_taken, rol_taken, std_taken, key3_taken);
+    SAVED_FLAGS(bowl1_taken, pen_taken);
+    SAVED_FLAGS(tool_taken);  ///< The wrench, from the white case with the drop.
+    SAVED_FLAGS(button_taken);
+    SAVED_FLAGS(dry_taken);  ///< The screwdriver, from the stool.
+    SAVED_FLAGS(bot_taken, paper_taken);
+    SAVED_FLAGS(stick_taken);  ///< The rod, from the locker.
+    SAVED_FLAGS(book_taken, gear_taken);
+    SAVED_FLAGS(cut_taken);  ///< The pendulum bob, from the blue trunk.
+    SAVED_FLAGS(key_taken);  ///< The iron key, from the vent.
+    SAVED_FLAGS(funal_taken, kan_taken);
+    SAVED_FLAGS(key1_taken);  ///< The silver key, at the end of the maze.
+    SAVED_FLAGS(lence_taken, rol_taken);
+    SAVED_FLAGS(std_taken);   ///< The pendulum, once the rod is on the bob.
+    SAVED_FLAGS(key3_taken);  ///< The brass key, hanging inside the trapdoor.
 
-    // Used: the bowl, pen, wrench, button, rod, gear, iron key, funnel, can, silver key, lens, roller,
-    // pendulum and brass key.
-    SAVED_FLAGS(bowl_hitted, pen_hitted, tool_hitted, cc_hitted, std_hitted, gear_hitted, key_hitted,
-                funal_hitted, kan_hitted, key1_hitted, lence_hitted, rol_hitted, pend_hitted, key3_hitted);
-    // The four screws, and the four tubes.
+    // Used, in the order of the items.
+    SAVED_FLAGS(bowl_hitted, pen_hitted);
+    SAVED_FLAGS(tool_hitted);  ///< The wrench has turned the boiler's nut.
+    SAVED_FLAGS(cc_hitted);    ///< The red button is on the furnace.
+    SAVED_FLAGS(std_hitted);   ///< The rod is on the bob.
+    SAVED_FLAGS(gear_hitted);
+    SAVED_FLAGS(key_hitted);  ///< The iron key has opened the trapdoor.
+    SAVED_FLAGS(funal_hitted, kan_hitted);
+    SAVED_FLAGS(key1_hitted);  ///< The silver key has opened the steel safe.
+    SAVED_FLAGS(lence_hitted, rol_hitted);
+    SAVED_FLAGS(pend_hitted);  ///< The pendulum hangs in the hall's tall clock.
+    SAVED_FLAGS(key3_hitted);  ///< The brass key has unlocked the bars over the winch.
+    // The four screws of the vent, and the four tubes that the bottle fills.
     SAVED_FLAGS(src1_hitted, src2_hitted, src3_hitted, src4_hitted, gan1_hitted, gan2_hitted, gan3_hitted,
                 gan4_hitted);
-    // The furnace's button has been pressed, so the boiler has steam.
-    SAVED_FLAGS(bal2_hitted);
+    SAVED_FLAGS(bal2_hitted);  ///< The furnace's button has been pressed, so the boiler has steam.
 
-    // Covers: of the bottle, the paper, the ball run, the rod, the book's crate, and the book itself.
-    SAVED_FLAGS(open1, open2, open3, open4, open5, open12);
-    // Clues: the ball has rolled; the cuckoo lever is pulled, and its clocks are out; the two lamps were lit.
-    SAVED_FLAGS(open6, open7, open8, open15, open16);
-    // The engine: its hatch is open, it is cranked, it runs.
-    SAVED_FLAGS(open10, open17, open11);
-    // The winch's lever is thrown, and the gate has begun to rise.
-    SAVED_FLAGS(open9, open13);
-    // Locks: cuckoo, lamps, gauges, tubes, towers, sliding tiles, stars, maze, grid, emblems.
-    SAVED_FLAGS(puzzlesolved1, puzzlesolved2, puzzlesolved3, puzzlesolved4, puzzlesolved5, puzzlesolved6,
-                puzzlesolved7, puzzlesolved8, puzzlesolved9, puzzlesolved10);
+    // Covers.
+    SAVED_FLAGS(open1);   ///< The little cupboard, with the bottle.
+    SAVED_FLAGS(open2);   ///< The box marked Letters, with the paper.
+    SAVED_FLAGS(open3);   ///< The red cabinet, with the ball.
+    SAVED_FLAGS(open4);   ///< The red locker, with the rod.
+    SAVED_FLAGS(open5);   ///< The chest, with the book.
+    SAVED_FLAGS(open12);  ///< The book.
+    // Clues.
+    SAVED_FLAGS(open6);   ///< The ball has rolled: the emblems' clue.
+    SAVED_FLAGS(open7);   ///< The cuckoo lever is pulled.
+    SAVED_FLAGS(open8);   ///< And its four clocks are out: the cuckoo lock's clue.
+    SAVED_FLAGS(open15);  ///< The lamp room's first switch: the lantern's clue.
+    SAVED_FLAGS(open16);  ///< The lamp room's second switch.
+    // The engine.
+    SAVED_FLAGS(open10);  ///< Its hatch is open.
+    SAVED_FLAGS(open17);  ///< It is cranked.
+    SAVED_FLAGS(open11);  ///< It runs.
+    // The way out.
+    SAVED_FLAGS(open9);   ///< The winch's lever is thrown.
+    SAVED_FLAGS(open13);  ///< The gate has begun to rise.
+    // Locks.
+    SAVED_FLAGS(puzzlesolved1);   ///< The cuckoo.
+    SAVED_FLAGS(puzzlesolved2);   ///< The lamps.
+    SAVED_FLAGS(puzzlesolved3);   ///< The gauges.
+    SAVED_FLAGS(puzzlesolved4);   ///< The tubes.
+    SAVED_FLAGS(puzzlesolved5);   ///< The towers.
+    SAVED_FLAGS(puzzlesolved6);   ///< The sliding tiles.
+    SAVED_FLAGS(puzzlesolved7);   ///< The stars.
+    SAVED_FLAGS(puzzlesolved8);   ///< The maze.
+    SAVED_FLAGS(puzzlesolved9);   ///< The grid.
+    SAVED_FLAGS(puzzlesolved10);  ///< The emblems.
 
     // Only saved.
     SAVED_LIST(MArr5, 3, {1, 2, 3});

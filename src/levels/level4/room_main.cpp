@@ -36,7 +36,7 @@ void deselect(Content& content) {
 
 // clang-format off
 void bindRoomMain(Library& library) {
-    bindTowerRoom(library, "room_main", true);
+    bindTowerRoom(library, "room_main", HotspotContainer::Gate::opensOnClose);
 
     library.bind<Content>("doors", {
         {1, PassageButton{"f1", "r1"}}, {1, PassageButton{"f3", "r2"}}, {1, PassageButton{"f2", "r3"}},

@@ -10,8 +10,8 @@ public:
 
 }  // namespace
 
-void bindTowerRoom(Library& library, const std::string& room, bool endFunOpensGate) {
-    bindRoom(library, room, {.shrunk = {.scale = 0, .alpha = 0.2}, .endFunOpensGate = endFunOpensGate});
+void bindTowerRoom(Library& library, const std::string& room, HotspotContainer::Gate gate) {
+    bindRoom(library, room, {.shrunk = {.scale = 0, .alpha = 0.2}, .gate = gate});
 }
 
 void bindStation(Library& library, const std::string& name, const Content::Config& steps) {

@@ -7,8 +7,10 @@
 
 namespace sevenlock::level4 {
 
-/// Binds a room's container and holder.
-void bindTowerRoom(Library& library, const std::string& room, bool endFunOpensGate = false);
+/// Binds a room's container and holder. Beyond the first room, a close leaves the gate to the shrink or
+/// to the content.
+void bindTowerRoom(Library& library, const std::string& room,
+                   HotspotContainer::Gate gate = HotspotContainer::Gate::opensAfterShrink);
 
 /// Binds a close-up's content and its look in the room, `<name>_mirror`. That is the same drawing with the
 /// same steps, but deaf to input, so it always shows what the close-up would.

@@ -21,8 +21,7 @@ void GatedSpotContainer::newd() {
 void GatedSpotContainer::clipFuns1() {
     if (const int open = level().record().TopCount; open != 0) {
         levelOf(*this).showArrows(false);
-        level().record().HitClip = true;
-        bringToTop(child("m", open));
+        raised_.raise(level().record(), child("m", open));
         child("m", open).gotoAndStop(2);
         return;
     }
@@ -38,21 +37,14 @@ void GatedSpotContainer::clipFuns1() {
 
 void GatedSpotContainer::m_fun1(Clip& hotspot) {
     unhook(hotspot);
-    bringToTop(hotspot);
+    raised_.raise(level().record(), hotspot);
     level().DisabledFunc();
-    level().record().HitClip = true;
-    after(50ms, [this, &hotspot] {
+    after(50ms, [this, tapped = Handle(hotspot)] {
         level().EnabledFunc();
-        level().record().TopCount = hotspot.number();
+        if (!tapped) return;
+        level().record().TopCount = tapped->number();
         clipFuns1();
     });
-}
-
-void GatedSpotContainer::bringToTop(Clip& hotspot) {
-    if (raised_.get() == &hotspot) return;
-    raised_ = hotspot;
-    ind = hotspot.depth();
-    hotspot.raise();
 }
 
 void GatedSpotContainer::endFun() {
@@ -61,10 +53,8 @@ void GatedSpotContainer::endFun() {
 }
 
 void GatedSpotContainer::endFun1() {
-    if (const Handle<> closed = std::exchange(raised_, {})) closed->setDepth(ind);
+    raised_.lower(level().record());
     levelOf(*this).showArrows(true);
-    level().record().TopCount = 0;
-    level().record().HitClip = false;
     clipFuns1();
 }
 

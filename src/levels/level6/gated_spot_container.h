@@ -2,6 +2,7 @@
 
 #include "levels/level6/stage_mirror.h"
 #include "levels/level6/steps.h"
+#include "roomviews/raised_close_up.h"
 
 namespace sevenlock::level6 {
 
@@ -40,11 +41,9 @@ private:
     void onFrame(int frame) override;
 
     void m_fun1(Clip& hotspot);  ///< A hotspot was clicked.
-    void bringToTop(Clip& hotspot);
 
     Config config_;
-    Handle<> raised_;
-    int ind = 0;  ///< The depth of that hotspot before it was raised.
+    RaisedCloseUp raised_;  ///< The hotspot that is open, or opening.
 };
 
 /// Binds a room's container and its hotspots.

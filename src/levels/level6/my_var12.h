@@ -63,35 +63,82 @@ struct MyVar12 : StateRecord {
     SAVED_LIST(hitarray, 9, {});     ///< The sockets that hold a chip, in the order they were filled.
 
     // Taken, in the order of the items.
-    SAVED_FLAGS(shovel_taken, hook_taken, gun_taken, black_taken, violet_taken, green_taken, yellow_taken,
-                rod_taken, tab_taken, plant_taken, card_taken, repbox_taken, cd_tray, key_taken1,
-                firegun_taken, wheel_taken, fan_taken, cip_taken1, cip_taken2, cip_taken3, cip_taken4,
-                cip_taken5, cip_taken6, cip_taken7, cip_taken8, bulb_taken, stone_taken, handle_taken,
-                cod_taken);
-    // Used, in the same order. The shovel digs twice, and the tablet is only read.
-    SAVED_FLAGS(shovel_hitted1, shovel_hitted2, hook_hitted, gun_hitted, black_hitted, violet_hitted,
-                green_hitted, yellow_hitted, all_colours_hitted, rod_hitted, plant_hitted, card_hitted,
-                Repbox_hitted, cd_tray_hitted, key_hitted1, firegun_hitted, wheel_hitted, fan_hitted,
-                cip_hitted1, cip_hitted2, cip_hitted3, cip_hitted4, cip_hitted5, cip_hitted6, cip_hitted7,
-                cip_hitted8, bulb_hitted, stone_hitted, handle_hitted, cod_hitted);
+    SAVED_FLAGS(shovel_taken, hook_taken);
+    SAVED_FLAGS(gun_taken);     ///< The bolt gun.
+    SAVED_FLAGS(black_taken);   ///< The black power cell.
+    SAVED_FLAGS(violet_taken);  ///< The violet power cell.
+    SAVED_FLAGS(green_taken);   ///< The green power cell.
+    SAVED_FLAGS(yellow_taken);  ///< The yellow power cell.
+    SAVED_FLAGS(rod_taken, tab_taken);
+    SAVED_FLAGS(plant_taken);  ///< The seedling.
+    SAVED_FLAGS(card_taken);
+    SAVED_FLAGS(repbox_taken);   ///< The repair box.
+    SAVED_FLAGS(cd_tray);        ///< The disc tray is taken.
+    SAVED_FLAGS(key_taken1);     ///< The key, from the blue desk.
+    SAVED_FLAGS(firegun_taken);  ///< The blowtorch.
+    SAVED_FLAGS(wheel_taken, fan_taken);
+    // The eight chips.
+    SAVED_FLAGS(cip_taken1, cip_taken2, cip_taken3, cip_taken4, cip_taken5, cip_taken6, cip_taken7,
+                cip_taken8);
+    SAVED_FLAGS(bulb_taken);
+    SAVED_FLAGS(stone_taken);  ///< The data crystal.
+    SAVED_FLAGS(handle_taken);
+    SAVED_FLAGS(cod_taken);  ///< The code cartridge.
 
-    // Clues; `anim_seen` is the repair film.
-    SAVED_FLAGS(letters_seen, symbols_seen, number_seen, stars_seen, anim_seen, dots_seen, angles_seen,
-                plant_seen1, plant_seen2);
+    // Used, in the same order. The shovel digs twice, and the tablet is only read.
+    SAVED_FLAGS(shovel_hitted1, shovel_hitted2, hook_hitted);
+    SAVED_FLAGS(gun_hitted);  ///< The bolt gun has undone the vent's grille.
+    // The four power cells in the airlock's yellow panel.
+    SAVED_FLAGS(black_hitted, violet_hitted, green_hitted, yellow_hitted, all_colours_hitted);
+    SAVED_FLAGS(rod_hitted);      ///< The fuel rod is in the capsule.
+    SAVED_FLAGS(plant_hitted);    ///< The seedling is planted.
+    SAVED_FLAGS(card_hitted);     ///< The crew card is in the door control.
+    SAVED_FLAGS(Repbox_hitted);   ///< The repair box is fitted to the door control.
+    SAVED_FLAGS(cd_tray_hitted);  ///< The disc tray is in the player.
+    SAVED_FLAGS(key_hitted1);     ///< The key has opened the locker.
+    SAVED_FLAGS(firegun_hitted);  ///< The blowtorch has melted the ice on the dials.
+    SAVED_FLAGS(wheel_hitted, fan_hitted);
+    // The eight chips on the computer's board.
+    SAVED_FLAGS(cip_hitted1, cip_hitted2, cip_hitted3, cip_hitted4, cip_hitted5, cip_hitted6, cip_hitted7,
+                cip_hitted8);
+    SAVED_FLAGS(bulb_hitted);
+    SAVED_FLAGS(stone_hitted);  ///< The data crystal is in the player.
+    SAVED_FLAGS(handle_hitted);
+    SAVED_FLAGS(cod_hitted);  ///< The code cartridge is in the blue desk.
+
+    // Clues.
+    SAVED_FLAGS(letters_seen, symbols_seen, number_seen, stars_seen);
+    SAVED_FLAGS(anim_seen);  ///< The repair film.
+    SAVED_FLAGS(dots_seen, angles_seen);
+    SAVED_FLAGS(plant_seen1);  ///< The left-hand planter has flowered.
+    SAVED_FLAGS(plant_seen2);  ///< The right-hand planter has flowered.
     // Locks with a code.
     SAVED_FLAGS(letters_used, symbols_used, number_used, stars_used, dots_used);
-    // Puzzles: the circuit, the traced path, the sliding blocks, the valve, the flower tiles, the chips.
-    SAVED_FLAGS(circuit_done, jelly_solved, puzzle_solved, wheel_rotate, board_solved, chip_complete);
+    // Puzzles.
+    SAVED_FLAGS(circuit_done);
+    SAVED_FLAGS(jelly_solved);   ///< The traced path.
+    SAVED_FLAGS(puzzle_solved);  ///< The sliding samples.
+    SAVED_FLAGS(wheel_rotate);   ///< The valve wheel has been dragged round.
+    SAVED_FLAGS(board_solved);   ///< The air supply's flower tiles.
+    SAVED_FLAGS(chip_complete);
     // The course dials follow their pointers until all four are set.
     SAVED_FLAGS(angle1, angle2, angle3, angle4, all_angles);
     // The power room's desk.
     SAVED_FLAGS(red_pressed, green_light);
-    // Covers and levers; `plant_clicked` is the leaf selector.
-    SAVED_FLAGS(circuit_opened, Repbox_clicked, box_clicked, hook_clicked, glass_clicked, plant_clicked,
-                handle_clicked, rack_clicked);
-    // What happens once in a room; `played` is the seedling's growth.
-    SAVED_FLAGS(door_open1, door_open2, door_open3, door_open4, door_open5, mist_gone, played, system_on,
-                milkyway);
+    // Covers and levers.
+    SAVED_FLAGS(circuit_opened);
+    SAVED_FLAGS(Repbox_clicked);  ///< The repair box in the door control is open.
+    SAVED_FLAGS(box_clicked);     ///< The yellow case of chips is open.
+    SAVED_FLAGS(hook_clicked);    ///< The hook has been pulled, and the shutter is up.
+    SAVED_FLAGS(glass_clicked);   ///< The red cabinet's glass.
+    SAVED_FLAGS(plant_clicked);   ///< The air supply's leaf has been chosen.
+    SAVED_FLAGS(handle_clicked);  ///< The handle has been pulled down.
+    SAVED_FLAGS(rack_clicked);    ///< The computer's cover is raised.
+    // What happens once in a room.
+    SAVED_FLAGS(door_open1, door_open2, door_open3, door_open4, door_open5, mist_gone);
+    SAVED_FLAGS(played);     ///< The seedling has grown.
+    SAVED_FLAGS(system_on);  ///< The power room has powered up.
+    SAVED_FLAGS(milkyway);   ///< The milky way has shown, once the course dials are set.
 
     SAVED_KEYS(unused({"angles_used"}, false));
     SAVED_KEYS(unused({"cframe", "bgf"}, 1));

@@ -1,5 +1,7 @@
 #include "levels/level6/toy12.h"
 
+#include <algorithm>
+
 #include "engine/strip_controls.h"
 #include "levels/level6/rooms.h"
 
@@ -7,25 +9,31 @@ namespace sevenlock::level6 {
 namespace {
 
 struct Room {
+    std::string_view label;
     int hotspots;
     Flag doorOpen;  ///< The last room has no door.
     Flag opener;    ///< The player's step that opens it.
 };
 
-constexpr int firstRoomFrame = 4;
-constexpr int lastRoomFrame = 9;
-
+/// In the order of the line, the way the doors lead.
 const std::array<Room, 6> rooms{{
-    {8, &Vars::door_open1, &Vars::number_used},
-    {5, &Vars::door_open2, &Vars::jelly_solved},
-    {5, &Vars::door_open3, &Vars::card_hitted},
-    {3, &Vars::door_open4, &Vars::wheel_rotate},
-    {2, &Vars::door_open5, &Vars::dots_used},
-    {5, {}, {}},
+    {"main", 8, &Vars::door_open1, &Vars::number_used},
+    {"f1", 5, &Vars::door_open2, &Vars::jelly_solved},
+    {"f2", 5, &Vars::door_open3, &Vars::card_hitted},
+    {"f3", 3, &Vars::door_open4, &Vars::wheel_rotate},
+    {"f4", 2, &Vars::door_open5, &Vars::dots_used},
+    {"f5", 5, {}, {}},
 }};
 
-const Room& roomOn(int frame) {
-    return rooms.at(frame - firstRoomFrame);
+/// The place in the line of the room on a frame of the level, or the number of rooms off them.
+int placeOf(const Clip& level, int frame) {
+    const auto* room =
+        std::ranges::find_if(rooms, [&](const Room& r) { return level.resolve(r.label) == frame; });
+    return static_cast<int>(room - rooms.begin());
+}
+
+const Room& roomOn(const Clip& level, int frame) {
+    return rooms.at(placeOf(level, frame));
 }
 
 /// The masthead beacon on the title page, `aa`, flares while it is held. It has nothing else to do.
@@ -34,9 +42,9 @@ class ButtonHolder : public Clip {
         Clip& button = child("aa");
         onPress(button, [this, &button] {
             button.gotoAndStop(2);
-            onStage(Event::release, [this, &button] {
+            onStage(Event::release, [this, held = Handle(button)] {
                 unhookStage(Event::release);
-                button.gotoAndStop(1);
+                if (held) held->gotoAndStop(1);
             });
         });
     }
@@ -76,7 +84,7 @@ void Toy12::enterRoom(bool /*firstOfRun*/) {
 
 void Toy12::showArrows(bool shown) {
     for (const char* arrow : {"Left_btn", "Up_btn", "Down_btn"}) child(arrow).setVisible(shown);
-    const Flag door = roomOn(currentFrame()).doorOpen;
+    const Flag door = roomOn(*this, currentFrame()).doorOpen;
     child("Right_btn").setVisible(shown && (!door || isSet(door)));
 }
 
@@ -89,7 +97,7 @@ void Toy12::mendLoadedGame() {
     if (saved.fan_hitted) saved.mist_gone = true;
 
     const bool inRunningFan = saved.lastFrame == resolve("f2") && saved.TopCount == 5 && saved.fan_hitted;
-    if (inRunningFan || saved.TopCount > roomOn(saved.lastFrame).hotspots) {
+    if (inRunningFan || saved.TopCount > roomOn(*this, saved.lastFrame).hotspots) {
         saved.TopCount = 0;
         saved.HitClip = saved.opens = false;
     }
@@ -98,12 +106,13 @@ void Toy12::mendLoadedGame() {
 void Toy12::pressArrow(std::string_view arrow) {
     playSound("button");
     prev();
-    const int target = currentFrame() + (arrow == "Right_btn" ? 1 : 0) - (arrow == "Left_btn" ? 1 : 0);
-    if (target == currentFrame() || target < firstRoomFrame || target > lastRoomFrame) return;
+    const int here = placeOf(*this, currentFrame());
+    const int target = here + (arrow == "Right_btn" ? 1 : 0) - (arrow == "Left_btn" ? 1 : 0);
+    if (here == std::ssize(rooms) || target == here || target < 0 || target == std::ssize(rooms)) return;
     DisabledFunc();
-    after(20ms, [this, target] {
+    after(20ms, [this, label = rooms.at(target).label] {
         EnabledFunc();
-        gotoAndStop(target);
+        gotoAndStop(label);
     });
 }
 

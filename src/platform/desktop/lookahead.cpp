@@ -1,10 +1,10 @@
 #include "platform/desktop/lookahead.h"
 
-#include "platform/desktop/picture_cache.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
+
+#include "platform/desktop/picture_cache.h"
 
 namespace sevenlock {
 namespace {
@@ -31,6 +31,7 @@ int stepsTo(const std::vector<int>& changes, int from, int first, int last) {
     return std::min(stepsBetween(changes, from, first), stepsBetween(changes, from, last));
 }
 
+/// Calls `visit` for the placements that a timeline governs, with the frames on which they stand.
 template <class Visit>
 void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& visit) {
     for (const Placement& placement : symbol.placements) {

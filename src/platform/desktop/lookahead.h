@@ -11,7 +11,8 @@ namespace sevenlock {
 /// Finds the pictures that the clips under a root may show after a drawing, likeliest first: what each
 /// timeline holds one change away, then two, and so on, and within a clip that may appear, its own later
 /// frames one change further for each. That finds a room's neighbours, its close-ups and what they reveal
-/// without knowing what a room is. It keeps what it learns of each symbol, as symbols never change.
+/// without knowing what a room is. It keeps what it learns of each symbol, as symbols never change: the art
+/// must outlive it.
 class Lookahead {
 public:
     /// Each picture once.

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
+#include <optional>
+#include <ranges>
+#include <set>
 
 #include "bench/shown_player.h"
 #include "platform/desktop/folders.h"
@@ -93,25 +97,93 @@ std::string traceOf(const std::string& script) {
     return player.trace();
 }
 
-/// In a process of its own, for the sake of its peak memory, which it writes first.
+/// In a process of its own, for the sake of its peak memory, which it writes first. What held frames back
+/// goes to a file of its own, a line for each picture, with tabs between the fields.
 void measureLevel(int level, const std::string& file) {
     ShownPlayer shown;
     shown.play(traceOf(fmt::format("start {}\nfinish", level)));
     std::ofstream out(file);
     out << megabytes(::getpid(), "VmHWM") << '\n';
     for (const auto& [own, fill, held] : shown.frames) out << own << ' ' << fill << ' ' << held << '\n';
+    std::ofstream late(file + ".late");
+    for (const ShownPlayer::Late& picture : shown.late) {
+        late << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{:.0f}\t{:.0f}\t{:.0f}\n", picture.frame, picture.clip,
+                            picture.file, picture.pixels, static_cast<int>(picture.picture.cause),
+                            picture.picture.rank, picture.picture.expected.count(),
+                            picture.picture.decoding.count(), picture.sinceInput);
+    }
+}
+
+/// The frames that a clip held back for one cause, and what was known of its pictures then.
+struct Stalls {
+    int frames = 0;
+    int stalls = 0;
+    std::size_t lastFrame = 0;
+    std::vector<double> ranks;
+    std::vector<double> expected;
+    std::vector<double> decoding;
+    std::vector<double> sinceInput;
+    int pixels = 0;
+};
+
+constexpr const char* causeNames[] = {"not expected", "expected too far down to fit", "queued",
+                                      "being decoded", "dropped after decoding"};
+
+/// Which clips held frames back, and why, from the files of `measureLevel`.
+void reportLateness(const ScratchFolder& results, const std::vector<int>& levels) {
+    std::map<std::pair<std::string, int>, Stalls> byClip;
+    std::map<int, int> causes;
+    int stalls = 0;
+    for (const int level : levels) {
+        std::ifstream in(results / (std::to_string(level) + ".late"));
+        std::optional<std::size_t> lastFrame;
+        for (std::string line; std::getline(in, line);) {
+            std::vector<std::string> fields;
+            for (const std::string_view field : split(line, "\t")) fields.emplace_back(field);
+            const std::size_t frame = std::stoul(fields.at(0));
+            const int cause = std::stoi(fields.at(4));
+            if (!lastFrame || frame > *lastFrame + 1) ++stalls;
+            if (lastFrame != frame) ++causes[cause];
+            lastFrame = frame;
+            Stalls& entry = byClip[{fmt::format("level {} {}", level, fields.at(1)), cause}];
+            if (entry.frames > 0 && entry.lastFrame == frame) continue;
+            if (entry.frames == 0 || frame > entry.lastFrame + 1) ++entry.stalls;
+            entry.lastFrame = frame;
+            ++entry.frames;
+            entry.ranks.push_back(std::stod(fields.at(5)));
+            entry.expected.push_back(std::stod(fields.at(6)));
+            entry.decoding.push_back(std::stod(fields.at(7)));
+            entry.sinceInput.push_back(std::stod(fields.at(8)));
+            entry.pixels = std::max(entry.pixels, std::stoi(fields.at(3)));
+        }
+    }
+    if (byClip.empty()) return;
+    std::string summary;
+    for (const auto& [cause, frames] : causes) summary += fmt::format("; {} {}", causeNames[cause], frames);
+    fmt::print("  in {} stalls. The frames by the cause of their first late picture{}\n", stalls, summary);
+    fmt::print("  the clips that held back the most (median figures; ranked among the pictures expected):\n");
+    std::vector<std::pair<std::pair<std::string, int>, Stalls>> worst(byClip.begin(), byClip.end());
+    std::ranges::stable_sort(worst, std::greater{}, [](const auto& entry) { return entry.second.frames; });
+    for (const auto& [key, entry] : worst | std::views::take(30)) {
+        fmt::print(
+            "  {}: {} frames in {} stalls, {}; ranked {:.0f}, expected for {:.0f} ms, decoded for {:.0f} ms, "
+            "{:.0f} ms after input; {:.1f} MB\n",
+            key.first, entry.frames, entry.stalls, causeNames[key.second], quantile(entry.ranks, 0.5),
+            quantile(entry.expected, 0.5), quantile(entry.decoding, 0.5), quantile(entry.sinceInput, 0.5),
+            entry.pixels * 4.0 / megabyte);
+    }
 }
 
 /// The levels are played in real time, so several at once. Each gets four cores, as a phone has: the game's
 /// thread, two that decode pictures ahead, and one for the screen. With fewer, the figure for a frame
 /// measures the levels' fight for a core rather than the game.
-void measureLevels(const ScratchFolder& results) {
+void measureLevels(const ScratchFolder& results, const std::vector<int>& levels) {
     std::list<Process> running;
     const auto awaitOldest = [&running] {
         while (running.front().id() != 0) running.front().wait();
         running.pop_front();
     };
-    for (const int level : levelsWithWalkthroughs()) {
+    for (const int level : levels) {
         if (running.size() == std::max(1U, std::thread::hardware_concurrency() / 4)) awaitOldest();
         running.emplace_back(std::vector<std::string>{std::filesystem::read_symlink("/proc/self/exe"),
                                                       std::to_string(level),
@@ -120,14 +192,16 @@ void measureLevels(const ScratchFolder& results) {
     while (!running.empty()) awaitOldest();
 }
 
-void reportLevels(double bareMemory) {
+void reportLevels(double bareMemory, const std::vector<int>& levels) {
     const ScratchFolder results;
-    measureLevels(results);
+    measureLevels(results, levels);
     std::vector<double> ownWork;
     std::vector<double> filling;
     double peak = 0;
     int heldBack = 0;
-    for (const int level : levelsWithWalkthroughs()) {
+    std::string byLevel;
+    for (const int level : levels) {
+        const int before = heldBack;
         std::ifstream in(results / std::to_string(level));
         double memory = 0;
         if (!(in >> memory)) throw std::runtime_error(numbered("no figures for level ", level));
@@ -137,10 +211,12 @@ void reportLevels(double bareMemory) {
             filling.push_back(frame.filling);
             heldBack += frame.heldBack ? 1 : 0;
         }
+        byLevel += fmt::format("{}{} in level {}", byLevel.empty() ? "" : ", ", heldBack - before, level);
     }
     fmt::print("own work per frame, {} frames: 99% under {:.2f} ms, the worst {:.1f} ms\n", ownWork.size(),
                quantile(ownWork, 0.99), quantile(ownWork, 1));
-    fmt::print("frames held back for a picture to be decoded: {}\n", heldBack);
+    fmt::print("frames held back for a picture to be decoded: {}; {}\n", heldBack, byLevel);
+    reportLateness(results, levels);
     fmt::print("filling those frames without a GPU: half under {:.1f} ms, 99% under {:.1f} ms\n",
                quantile(filling, 0.5), quantile(filling, 0.99));
     fmt::print("peak memory in the largest level: {:.0f} MB; the bare window {:.0f} MB; {:.0f} MB above\n",
@@ -184,11 +260,20 @@ int main(int argc, char** argv) {
         measureLevel(wholeNumber(argv[1]), argv[2]);
         return 0;
     }
+    if (argc > 1) {
+        // The frames of some levels only: bench LEVEL…
+        const VirtualScreen screen;
+        std::vector<int> levels;
+        for (int i = 1; i < argc; ++i) levels.push_back(wholeNumber(argv[i]));
+        ::setenv("DISPLAY", screen.name().c_str(), 1);
+        reportLevels(0, levels);
+        return 0;
+    }
     reportPlaytest();
     const double bareMemory = reportLaunch();
     reportIdle();
     const VirtualScreen screen;
     ::setenv("DISPLAY", screen.name().c_str(), 1);
-    reportLevels(bareMemory);
+    reportLevels(bareMemory, levelsWithWalkthroughs());
     reportVisits();
 }

@@ -1,5 +1,8 @@
 #include "bench/shown_player.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <thread>
 
 #include "platform/desktop/folders.h"
@@ -10,6 +13,27 @@ namespace {
 constexpr Player::Duration framePeriod = 16ms;
 /// A trace taps the instant that it can. A quick player takes this long, while pictures are decoded ahead.
 constexpr auto glance = 250ms;
+
+/// Whether a timeline shows the picture on its current frame, itself or through groups without timelines.
+bool shows(const Symbol& symbol, int frame, const Picture* picture) {
+    return std::ranges::any_of(symbol.placements, [&](const Placement& placement) {
+        if (!placement.standsOn(frame)) return false;
+        if (placement.picture == picture) return true;
+        return placement.symbol != nullptr && placement.symbol->frames == 0 &&
+               shows(*placement.symbol, frame, picture);
+    });
+}
+
+/// The path and frame of the clip that shows a picture.
+std::string whereShown(Clip& root, const Picture* picture) {
+    std::string where = "?";
+    root.forEach([&](Clip& clip) {
+        if (clip.symbol().frames > 0 && shows(clip.symbol(), clip.currentFrame(), picture)) {
+            where = fmt::format("{} ({})@{}", clip.path(), clip.symbol().name, clip.currentFrame());
+        }
+    });
+    return where;
+}
 
 }  // namespace
 
@@ -49,6 +73,7 @@ void ShownPlayer::play(std::string_view trace) {
             std::this_thread::sleep_for(1s);
         } else {
             if (words[0] == "press") std::this_thread::sleep_for(glance);
+            lastInput_ = Clock::now();
             frame([&] { player_.run(line); });
         }
     }
@@ -60,6 +85,13 @@ void ShownPlayer::frame(const Callback& work) {
     work();
     const Renderer::Outcome outcome = renderer_.show(player_.stage());
     if (outcome == Renderer::Outcome::unchanged) return;
+    if (outcome == Renderer::Outcome::heldBack) {
+        for (const LatePicture& picture : renderer_.late()) {
+            late.push_back({frames.size(), whereShown(player_.stage().root(), picture.picture),
+                            picture.picture->file, picture.picture->pixelWidth * picture.picture->pixelHeight,
+                            picture, Milliseconds(Clock::now() - lastInput_).count()});
+        }
+    }
     frames.push_back({Milliseconds(Clock::now() - start - canvas_.spent).count(), canvas_.spent.count(),
                       outcome == Renderer::Outcome::heldBack});
 }

@@ -47,6 +47,17 @@ public:
     };
     std::vector<FrameTimes> frames;
 
+    /// A picture that a frame held back lacked, and the clip that was to show it.
+    struct Late {
+        std::size_t frame;  ///< In `frames`.
+        std::string clip;   ///< Its path and frame, such as "dor.m4.dc@2".
+        std::string file;
+        int pixels;
+        LatePicture picture;
+        double sinceInput;  ///< Milliseconds since the last press, release or key.
+    };
+    std::vector<Late> late;
+
 private:
     void frame(const Callback& work);
 
@@ -54,6 +65,7 @@ private:
     Window window_{"Sevenlock"};
     TimedCanvas canvas_{window_.canvas()};
     Renderer renderer_;
+    Clock::time_point lastInput_;
 };
 
 }  // namespace sevenlock

@@ -26,8 +26,26 @@ TEST_F(LookaheadTest, NamesTheRoomThenItsNeighboursThenItsCloseUpsThenWhatIsFurt
     symbol.placements.push_back({.symbol = &hotspot, .name = "d1", .last = 10});
     stage.root().add("level/level");
 
-    EXPECT_THAT(likelyPictures(stage.root(), {{.picture = &rooms[0]}}),
-                testing::ElementsAre(&rooms[0], &rooms[1], &rooms[3], &closeUp, &rooms[2]));
+    EXPECT_THAT(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}),
+                testing::ElementsAre(&rooms[0], &rooms[1], &rooms[3], &closeUp, &rooms[2], &opened));
+}
+
+TEST_F(LookaheadTest, NamesWhatARunningTimelineComesToNextFirst) {
+    symbol.frames = 20;
+    rooms[0].area = stageArea;
+    for (int i = 0; i < 2; ++i) {
+        symbol.placements.push_back({.picture = &rooms[i], .first = 10 * i + 1, .last = 10 * i + 10});
+    }
+    const Symbol reveal{.frames = 3,
+                        .placements = {{.picture = &closeUp},
+                                       {.picture = &opened, .first = 2, .last = 2},
+                                       {.picture = &rooms[2], .first = 3, .last = 3}}};
+    symbol.placements.push_back({.symbol = &reveal, .name = "lid", .last = 20});
+    Clip& level = stage.root().add("level/level");
+    level.child("lid").play();
+
+    EXPECT_THAT(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}}),
+                testing::ElementsAre(&rooms[0], &closeUp, &opened, &rooms[1], &rooms[2]));
 }
 
 }  // namespace

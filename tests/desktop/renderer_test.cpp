@@ -148,5 +148,28 @@ TEST_F(RendererTest, TheCacheDropsWhatWasUsedLongestAgoButNothingOfTheCurrentFra
     for (const auto& image : show({square(red), square(red), square(red)})) EXPECT_FALSE(image.expired());
 }
 
+TEST_F(RendererTest, AFrameHeldBackSaysWhyItsPicturesWereMissing) {
+    const auto large = [&] {
+        const std::string file = std::to_string(pictures.size()) + ".png";
+        savePng(Image(400, 400), assets / file);
+        return &pictures.emplace_back(Picture{file, 400, 400});
+    };
+    const Picture* cut = large();
+    const Picture* unknown = large();
+    const Picture* small = square(red);
+    // Room for the small picture only, however far down the list it comes.
+    PictureCache cache(read, 0, Image(40, 40).bytes());
+    cache.expect({cut, small});
+    cache.get(*small);
+
+    EXPECT_FALSE(cache.need({small, cut, unknown}));
+    ASSERT_EQ(cache.late().size(), 2);
+    EXPECT_EQ(cache.late()[0].cause, LatePicture::Cause::overBudget);
+    EXPECT_EQ(cache.late()[0].rank, 0);
+    EXPECT_EQ(cache.late()[1].cause, LatePicture::Cause::unexpected);
+    EXPECT_TRUE(cache.need({small}));
+    EXPECT_TRUE(cache.late().empty());
+}
+
 }  // namespace
 }  // namespace sevenlock

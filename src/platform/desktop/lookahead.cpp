@@ -2,37 +2,43 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 #include <tuple>
+
+#include "platform/desktop/picture_cache.h"
 
 namespace sevenlock {
 namespace {
 
-using PictureSet = std::set<const Picture*>;
-
 /// What is placed but not drawn is mostly dialogs, which open less often than a timeline steps.
 constexpr int distanceOfHidden = 2;
 
-struct Candidate {
-    const Picture* picture;
-    int distance;
-    double shownArea;  ///< Of its timeline.
-    int depth;
+/// How many changes lie between two frames, round the end too: the last room of a ring lies beside the first,
+/// and a clip that code sets by the state of the game shows its first frame or, once done, its last.
+int stepsBetween(const std::vector<int>& changes, int from, int to) {
+    const auto stepOf = [&](int frame) { return std::ranges::upper_bound(changes, frame) - changes.begin(); };
+    const auto steps = std::abs(stepOf(to) - stepOf(from));
+    return static_cast<int>(std::min(steps, std::ssize(changes) - steps));
+}
 
-    /// At one distance, the timeline that shows the most comes first: the rooms, then the many that may each
-    /// open a close-up, then those around the level, which hardly ever move.
-    auto rank() const { return std::tuple(distance, -shownArea, -depth); }
-};
+/// How many changes a running timeline passes on its way from one frame to a later one.
+int stepsAhead(const std::vector<int>& changes, int from, int to) {
+    return static_cast<int>(std::ranges::upper_bound(changes, to) - std::ranges::upper_bound(changes, from));
+}
+
+/// The fewest steps from a frame to any of a run of them.
+int stepsTo(const std::vector<int>& changes, int from, int first, int last) {
+    if (from >= first && from <= last) return 0;
+    return std::min(stepsBetween(changes, from, first), stepsBetween(changes, from, last));
+}
 
 /// Calls `visit` for the placements that a timeline governs, with the frames on which they stand.
 template <class Visit>
 void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& visit) {
     for (const Placement& placement : symbol.placements) {
-        const bool group = placement.symbol != nullptr && placement.symbol->frames == 0;
         const int from = std::max(first, placement.first);
         const int to = std::min(last, placement.last);
         if (from > to) continue;
-        if (group) {
+        if (placement.symbol != nullptr && placement.symbol->frames == 0) {
             forEachGoverned(*placement.symbol, from, to, visit);
         } else {
             visit(placement, from, to);
@@ -40,69 +46,101 @@ void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& vis
     }
 }
 
-/// The frames on which something new comes, in order. A long animation is no further from its end than one
-/// step.
-std::vector<int> changesOf(const Symbol& symbol) {
-    std::vector<int> frames{1};
-    forEachGoverned(symbol, 1, symbol.frames,
-                    [&](const Placement&, int first, int /*last*/) { frames.push_back(first); });
-    std::ranges::sort(frames);
-    frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
-    return frames;
-}
+}  // namespace
 
-/// Calls `visit` for the pictures that a placement shows as it appears.
-void forEachOpening(const Placement& placement, const std::function<void(const Picture*)>& visit) {
-    if (placement.picture != nullptr) {
-        visit(placement.picture);
-        return;
+struct Lookahead::Candidate {
+    const Picture* picture;
+    int distance;
+    double shownArea;  ///< Of its timeline.
+    int depth;
+
+    /// At one distance, small pictures come first: they are many, and ready soon. Then the timeline that
+    /// shows the most: the rooms, then the many that may each open a close-up, then those around the level,
+    /// which hardly ever move.
+    auto rank() const { return std::tuple(distance, !isSmall(*picture), -shownArea, -depth); }
+};
+
+const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
+    if (const auto found = learnt_.find(&symbol); found != learnt_.end()) return found->second;
+    Learnt learnt;
+    forEachGoverned(symbol, 1, std::max(1, symbol.frames),
+                    [&](const Placement& placement, int first, int last) {
+                        learnt.governed.push_back({&placement, first, last});
+                    });
+    // A long animation is no further from its end than one step.
+    learnt.changes.push_back(1);
+    for (const Governed& governed : learnt.governed) learnt.changes.push_back(governed.first);
+    std::ranges::sort(learnt.changes);
+    learnt.changes.erase(std::unique(learnt.changes.begin(), learnt.changes.end()), learnt.changes.end());
+
+    std::unordered_map<const Picture*, int> away;
+    const auto add = [&](const Picture* picture, int steps) {
+        const auto [found, added] = away.emplace(picture, steps);
+        if (!added) found->second = std::min(found->second, steps);
+    };
+    for (const Governed& governed : learnt.governed) {
+        const int steps = stepsTo(learnt.changes, 1, governed.first, governed.last);
+        if (governed.placement->picture != nullptr) {
+            add(governed.placement->picture, steps);
+        } else {
+            for (const Shown& shown : learn(*governed.placement->symbol).shown)
+                add(shown.picture, steps + shown.away);
+        }
     }
-    forEachGoverned(*placement.symbol, 1, 1,
-                    [&](const Placement& inner, int, int) { forEachOpening(inner, visit); });
+    for (const auto& [picture, steps] : away) learnt.shown.push_back({picture, steps});
+    std::ranges::sort(learnt.shown, {},
+                      [](const Shown& shown) { return std::pair(shown.away, shown.picture->file); });
+    return learnt_.emplace(&symbol, std::move(learnt)).first->second;
 }
 
 /// The size of the largest drawn picture that the clip's frame has placed.
-double shownAreaOf(const Clip& clip, const PictureSet& drawn) {
+double Lookahead::shownAreaOf(const Clip& clip, const PictureSet& drawn) {
     double largest = 0;
-    forEachGoverned(clip.symbol(), clip.currentFrame(), clip.currentFrame(),
-                    [&](const Placement& placement, int, int) {
-                        forEachOpening(placement, [&](const Picture* picture) {
-                            if (drawn.contains(picture))
-                                largest = std::max(largest, picture->area.width * picture->area.height);
-                        });
-                    });
+    const auto consider = [&](const Picture* picture) {
+        if (drawn.contains(picture)) largest = std::max(largest, picture->area.width * picture->area.height);
+    };
+    for (const Governed& governed : learn(clip.symbol()).governed) {
+        if (clip.currentFrame() < governed.first || clip.currentFrame() > governed.last) continue;
+        if (governed.placement->picture != nullptr) {
+            consider(governed.placement->picture);
+            continue;
+        }
+        for (const Shown& shown : learn(*governed.placement->symbol).shown) {
+            if (shown.away == 0) consider(shown.picture);
+        }
+    }
     return largest;
 }
 
-void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates) {
+void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates) {
     int depth = 0;
     for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent()) ++depth;
     const double shownArea = shownAreaOf(clip, drawn);
-
-    const std::vector<int> changes = changesOf(clip.symbol());
-    const auto stepOf = [&](int frame) { return std::ranges::upper_bound(changes, frame) - changes.begin(); };
-    // Round the end too: the last room of a ring lies beside the first.
-    const auto stepsTo = [&](int frame) {
-        const auto steps = std::abs(stepOf(frame) - stepOf(clip.currentFrame()));
-        return static_cast<int>(std::min(steps, std::ssize(changes) - steps));
-    };
-    forEachGoverned(clip.symbol(), 1, clip.symbol().frames,
-                    [&](const Placement& placement, int first, int last) {
-                        const bool placed = clip.currentFrame() >= first && clip.currentFrame() <= last;
-                        // A clip that is placed has its own turn.
-                        if (placed && placement.picture == nullptr) return;
-                        const int distance =
-                            placed ? distanceOfHidden : std::max(1, std::min(stepsTo(first), stepsTo(last)));
-                        forEachOpening(placement, [&](const Picture* picture) {
-                            if (!drawn.contains(picture))
-                                candidates.push_back({picture, distance, shownArea, depth});
-                        });
-                    });
+    const Learnt& learnt = learn(clip.symbol());
+    const int current = clip.currentFrame();
+    for (const Governed& governed : learnt.governed) {
+        const bool placed = current >= governed.first && current <= governed.last;
+        // A clip that is placed has its own turn.
+        if (placed && governed.placement->picture == nullptr) continue;
+        int distance = placed ? distanceOfHidden
+                              : std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
+        // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
+        if (clip.playing() && governed.first > current) {
+            distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
+        }
+        const auto add = [&](const Picture* picture, int away) {
+            if (!drawn.contains(picture)) candidates.push_back({picture, distance + away, shownArea, depth});
+        };
+        if (governed.placement->picture != nullptr) {
+            add(governed.placement->picture, 0);
+        } else {
+            for (const Shown& shown : learn(*governed.placement->symbol).shown)
+                add(shown.picture, shown.away);
+        }
+    }
 }
 
-}  // namespace
-
-std::vector<const Picture*> likelyPictures(Clip& root, const Drawing& drawing) {
+std::vector<const Picture*> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     PictureSet drawn;
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
     std::vector<Candidate> candidates;
@@ -110,11 +148,15 @@ std::vector<const Picture*> likelyPictures(Clip& root, const Drawing& drawing) {
         if (clip.symbol().frames > 0) addTimeline(clip, drawn, candidates);
     });
     std::ranges::stable_sort(candidates, {}, &Candidate::rank);
-
     // The drawing comes first: what a close-up covers is wanted again as soon as that closes.
-    drawn.erase(nullptr);
-    std::vector<const Picture*> pictures(drawn.begin(), drawn.end());
-    for (const Candidate& candidate : candidates) pictures.push_back(candidate.picture);
+    std::vector<const Picture*> pictures;
+    PictureSet listed{nullptr};
+    for (const Stroke& stroke : drawing) {
+        if (listed.insert(stroke.picture).second) pictures.push_back(stroke.picture);
+    }
+    for (const Candidate& candidate : candidates) {
+        if (listed.insert(candidate.picture).second) pictures.push_back(candidate.picture);
+    }
     return pictures;
 }
 

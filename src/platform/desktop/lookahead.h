@@ -1,14 +1,48 @@
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/clip.h"
 
 namespace sevenlock {
 
-/// The pictures that the clips under `root` may show after `drawing`, likeliest first: what each timeline
-/// holds one change away, then two, and so on. That finds a room's neighbours and its close-ups without
-/// knowing what a room is. A picture may be named more than once.
-std::vector<const Picture*> likelyPictures(Clip& root, const Drawing& drawing);
+/// Finds the pictures that the clips under a root may show after a drawing, likeliest first: what each
+/// timeline holds one change away, then two, and so on, and within a clip that may appear, its own later
+/// frames one change further for each. That finds a room's neighbours, its close-ups and what they reveal
+/// without knowing what a room is. It keeps what it learns of each symbol, as symbols never change: the art
+/// must outlive it.
+class Lookahead {
+public:
+    /// Each picture once.
+    std::vector<const Picture*> likelyPictures(Clip& root, const Drawing& drawing);
+
+private:
+    /// A placement that a timeline governs, itself or through groups, and the frames on which it stands.
+    struct Governed {
+        const Placement* placement;
+        int first;
+        int last;
+    };
+    /// A picture that a clip may show, and how many changes of its timelines lie before it.
+    struct Shown {
+        const Picture* picture;
+        int away;
+    };
+    struct Learnt {
+        std::vector<Governed> governed;
+        std::vector<int> changes;  ///< The frames on which something new comes, in order.
+        std::vector<Shown> shown;  ///< Each picture once.
+    };
+    struct Candidate;
+    using PictureSet = std::unordered_set<const Picture*>;
+
+    const Learnt& learn(const Symbol& symbol);
+    double shownAreaOf(const Clip& clip, const PictureSet& drawn);
+    void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
+
+    std::unordered_map<const Symbol*, Learnt> learnt_;
+};
 
 }  // namespace sevenlock

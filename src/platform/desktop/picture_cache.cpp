@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -19,11 +20,16 @@ constexpr std::size_t decodedInAMoment = megabyte / 8;
 PictureCache::Job::Job(const Picture& picture)
     : file(picture.file), width(picture.pixelWidth), height(picture.pixelHeight) {}
 
+std::size_t PictureCache::Job::bytes(const Picture& picture) {
+    return sizeof(Pixel) * picture.pixelWidth * picture.pixelHeight;
+}
+
 std::size_t PictureCache::Job::bytes() const {
     return sizeof(Pixel) * width * height;
 }
 
-PictureCache::PictureCache(ReadPicture read, std::size_t budget) : read_(std::move(read)), images_(budget) {
+PictureCache::PictureCache(ReadPicture read, std::size_t budget, std::size_t smallBudget)
+    : read_(std::move(read)), budget_(budget), smallBudget_(smallBudget), images_(budget + smallBudget) {
 #ifdef __GLIBC__
     // Or the allocator keeps the memory of dropped pictures, in a heap for each thread.
     mallopt(M_MMAP_THRESHOLD, megabyte / 4);
@@ -38,30 +44,69 @@ bool PictureCache::need(const std::vector<const Picture*>& pictures) {
     needed_ = pictures;
     images_.beginRound();
     std::size_t missingBytes = 0;
+    std::vector<LatePicture> late;
     for (const Picture* picture : pictures) {
         if (images_.find(picture->file) != nullptr || damaged_.contains(picture->file)) continue;
+        late.push_back(lateness(*picture));
         // The threads start from the top of the drawing and meet the caller, who starts from the bottom.
         missingBytes += queue_.emplace_front(*picture).bytes();
         changed_.notify_all();
     }
-    return missingBytes <= decodedInAMoment;
+    const bool inTime = missingBytes <= decodedInAMoment;
+    late_ = inTime ? std::vector<LatePicture>{} : std::move(late);
+    return inTime;
+}
+
+std::vector<LatePicture> PictureCache::late() const {
+    return late_;
+}
+
+LatePicture PictureCache::lateness(const Picture& picture) const {
+    using Cause = LatePicture::Cause;
+    const auto now = Clock::now();
+    LatePicture late{&picture, Cause::unexpected, -1, {}, {}};
+    if (const auto found = expected_.find(&picture); found != expected_.end()) {
+        late.rank = found->second.rank;
+        late.expected = now - found->second.since;
+        late.cause = found->second.fits ? Cause::dropped : Cause::overBudget;
+    }
+    if (const auto found = decoding_.find(picture.file); found != decoding_.end()) {
+        late.cause = Cause::decoding;
+        late.decoding = now - found->second;
+    } else if (std::ranges::any_of(queue_, [&](const Job& job) { return job.file == picture.file; })) {
+        late.cause = Cause::queued;
+    }
+    return late;
 }
 
 void PictureCache::expect(const std::vector<const Picture*>& pictures) {
+    const auto now = Clock::now();
     std::vector<Job> wanted;
-    std::set<std::string_view> seen;
+    std::unordered_map<const Picture*, Expected> expected;
+    expected.reserve(needed_.size() + pictures.size());
+    std::unordered_map<std::string_view, bool> files;
     std::size_t bytes = 0;
+    std::size_t smallBytes = 0;
+    const auto fit = [&](const Picture& picture) {
+        const std::size_t size = Job::bytes(picture);
+        if (isSmall(picture) && smallBytes + size <= smallBudget_) return smallBytes += size, true;
+        if (bytes + size <= budget_) return bytes += size, true;
+        return false;
+    };
     for (const auto* list : {&std::as_const(needed_), &pictures}) {
         for (const Picture* picture : *list) {
-            if (!seen.insert(picture->file).second) continue;
-            Job job(*picture);
-            if (bytes + job.bytes() > images_.budget()) continue;
-            bytes += job.bytes();
-            wanted.push_back(std::move(job));
+            if (expected.contains(picture)) continue;
+            // Equal pictures share a file, which is decoded once.
+            auto [file, added] = files.emplace(picture->file, false);
+            if (added && (file->second = fit(*picture))) wanted.emplace_back(*picture);
+            const auto before = expected_.find(picture);
+            expected.emplace(picture, Expected{before == expected_.end() ? now : before->second.since,
+                                               static_cast<int>(expected.size()), file->second});
         }
     }
 
     const std::lock_guard lock(mutex_);
+    expected_ = std::move(expected);
     queue_.clear();
     // Backwards, so that the likeliest count as the most recently used.
     for (; !wanted.empty(); wanted.pop_back()) {
@@ -82,7 +127,7 @@ SharedImage PictureCache::get(const Picture& picture) {
 SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& lock) {
     SharedImage image;
     std::exception_ptr failure;
-    decoding_.insert(job.file);
+    decoding_.emplace(job.file, Clock::now());
     lock.unlock();
     try {
         image = std::make_shared<const Image>(decodeImage(read_(job.file), job.file));

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/art.h"
@@ -18,11 +22,36 @@ namespace sevenlock {
 /// The bytes of a picture's file. It is called on any thread, and throws if there are none.
 using ReadPicture = std::function<std::string(const std::string& file)>;
 
+/// A caption, a mark of the strip, a knob: there are many, but a room has the pixels of ten.
+inline bool isSmall(const Picture& picture) {
+    return picture.pixelWidth * picture.pixelHeight <= 128 * 1024;
+}
+
+/// A picture that a frame needed and did not have, and why: for those who measure the game.
+struct LatePicture {
+    enum class Cause : std::uint8_t {
+        unexpected,  ///< It was not among the pictures expected.
+        overBudget,  ///< It was expected, but too far down the list to fit.
+        queued,      ///< It was waiting its turn.
+        decoding,    ///< A decoder was at it.
+        dropped,     ///< It had been decoded, and was dropped for others.
+    };
+    using Duration = std::chrono::duration<double, std::milli>;
+
+    const Picture* picture;
+    Cause cause;
+    int rank;           ///< Its place among the pictures expected, or -1.
+    Duration expected;  ///< For how long it had been expected without a break.
+    Duration decoding;  ///< For how long a decoder had been at it.
+};
+
 /// Decoded pictures within a memory budget. A full screen takes two frames' time to decode, so threads of its
 /// own decode what will probably be needed before it is.
 class PictureCache {
 public:
-    PictureCache(ReadPicture read, std::size_t budget);
+    /// Small pictures are expected within a budget of their own first, so that they never wait behind large
+    /// ones, and then within the common one.
+    PictureCache(ReadPicture read, std::size_t budget, std::size_t smallBudget = 0);
 
     /// Names the pictures of the frame about to be drawn, so that the missing ones decode side by side.
     /// True if `get` will not have to wait long for any.
@@ -31,6 +60,8 @@ public:
     void expect(const std::vector<const Picture*>& pictures);
     /// Waits for it if need be. Throws if its file is missing or damaged.
     SharedImage get(const Picture& picture);
+    /// Why the pictures were missing, if the last `need` was false.
+    std::vector<LatePicture> late() const;
 
 private:
     /// A copy, so that no thread depends on how long the art lives.
@@ -41,18 +72,32 @@ private:
 
         explicit Job(const Picture& picture);
         std::size_t bytes() const;
+        static std::size_t bytes(const Picture& picture);
+    };
+
+    using Clock = std::chrono::steady_clock;
+    /// Since when a picture has been expected, and in which place.
+    struct Expected {
+        Clock::time_point since;
+        int rank;
+        bool fits;
     };
 
     SharedImage decode(const Job& job, std::unique_lock<std::mutex>& lock);
+    LatePicture lateness(const Picture& picture) const;
     void work(const std::stop_token& stop);
 
     ReadPicture read_;
+    std::size_t budget_;
+    std::size_t smallBudget_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     LruCache<std::string, SharedImage> images_;
     std::vector<const Picture*> needed_;
     std::deque<Job> queue_;
-    std::set<std::string> decoding_;
+    std::map<std::string, Clock::time_point> decoding_;
+    std::unordered_map<const Picture*, Expected> expected_;
+    std::vector<LatePicture> late_;
     std::set<std::string> damaged_;
     std::vector<std::jthread> workers_;  ///< Last, so that they end before what they use.
 };

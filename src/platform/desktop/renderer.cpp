@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/desktop/lookahead.h"
 #include "platform/picture_pack.h"
 
 namespace sevenlock {
 namespace {
 
-/// Twelve full screens: a room, its neighbours and most of its close-ups.
-constexpr std::size_t pictureBudget = 72 * megabyte;
+/// Eleven full screens: a room, its neighbours and most of its close-ups.
+constexpr std::size_t pictureBudget = 60 * megabyte;
+/// Beside them, the small pictures that a level shows here and there: captions, marks, knobs, items.
+constexpr std::size_t smallPictureBudget = 28 * megabyte;
 
 constexpr double tolerance = 1e-6;
 
@@ -66,7 +67,7 @@ Renderer::Renderer(Canvas& canvas, const std::string& assets)
 
 Renderer::Renderer(Canvas& canvas, const std::string& assets, ReadPicture read)
     : canvas_(canvas),
-      pictures_(std::move(read), pictureBudget),
+      pictures_(std::move(read), pictureBudget, smallPictureBudget),
       typesetter_(assets + "/fonts/Lato-Bold.ttf") {}
 
 Renderer::Outcome Renderer::render(const Drawing& drawing, bool waits) {
@@ -100,7 +101,7 @@ Renderer::Outcome Renderer::show(const Stage& stage) {
 
     std::vector<const Picture*> pictures(drawing.size());
     std::ranges::transform(drawing, pictures.begin(), &Stroke::picture);
-    if (pictures != shownPictures_) expect(likelyPictures(stage.root(), drawing));
+    if (pictures != shownPictures_) expect(lookahead_.likelyPictures(stage.root(), drawing));
     shownPictures_ = std::move(pictures);
     return outcome;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/canvas.h"
 #include "platform/desktop/glow_cache.h"
+#include "platform/desktop/lookahead.h"
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/typesetter.h"
 #include "platform/stage.h"
@@ -30,6 +31,8 @@ public:
     /// Draws a stage as it stands, and has the pictures that it may show next decoded ahead. If a large
     /// picture is not ready the last frame stays, so that input never waits for a decoder: try again soon.
     Outcome show(const Stage& stage);
+    /// What the last frame held back lacked.
+    std::vector<LatePicture> late() const { return pictures_.late(); }
 
 private:
     /// A stroke that can be seen, and the pixels of the canvas that it may touch.
@@ -50,6 +53,7 @@ private:
 
     Canvas& canvas_;
     PictureCache pictures_;
+    Lookahead lookahead_;
     GlowCache glows_;
     Typesetter typesetter_;
     std::vector<Placed> drawn_;

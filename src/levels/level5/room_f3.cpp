@@ -68,6 +68,7 @@ void bindRoomF3(Library& library) {
         {"end", PickupSpot{Item::cutter, &Vars::cutter_taken, retireCloseUp}},
     });
     library.bind<RoomMirror>("board_power", {&Vars::puzzlesolved1});
+    library.bind<RoomMirror>("board_veil", {&Vars::puzzlesolved1});
     library.bind<RoomMirror>("cable_board_mirror", {
         .done = &Vars::puzzlesolved2,
         .taken = &Vars::cutter_taken,

@@ -99,6 +99,18 @@ TEST_F(Level7, StrongboxSurvivesAPressAndBeingClosedJustAfterItsSolve) {
     EXPECT_TRUE(guide.holds("cute_taken"));
 }
 
+// A tap counts as a pull, so each lights its lamp; pulls past the last lamp change none, and a new showing
+// starts dark.
+TEST_F(Level7, StrongboxLampsTallyThePullsAndTheirWay) {
+    guide.startFrom(wheelFitted);
+    guide.run("examine 7; tap panel.m2; drag panel.m1 by 0 90");
+    EXPECT_TRUE(guide.holds("panel.t1@2 panel.t2@3 panel.t3@1"));
+    guide.run("tap panel.m2 x5");
+    EXPECT_TRUE(guide.holds("panel.t3@2 panel.t6@2"));
+    guide.run("tap panel.close; examine 7");
+    EXPECT_TRUE(guide.holds("panel.t1@1 panel.t2@1"));
+}
+
 // A pull while the wheel swings back is lost, so the grips glow for exactly that long.
 TEST_F(Level7, StrongboxGripsGlowWhileThePullsAreShut) {
     guide.startFrom(wheelFitted);

@@ -99,6 +99,17 @@ TEST_F(Level7, StrongboxSurvivesAPressAndBeingClosedJustAfterItsSolve) {
     EXPECT_TRUE(guide.holds("cute_taken"));
 }
 
+// The switch and the hoist share the cellar, so its lamp must light there and then, not at the next visit.
+TEST_F(Level7, HoistLampLightsAsTheSwitchIsThrown) {
+    guide.start();
+    guide.run("in f7");
+    EXPECT_FALSE(player.clip("m1.power").visible());
+    guide.run("tap switch.mc");
+    EXPECT_TRUE(player.clip("m1.power").visible());
+    guide.run("tap dor.d1");
+    EXPECT_TRUE(guide.holds("dc.power@2"));
+}
+
 // A tap counts as a pull, so each lights its lamp; pulls past the last lamp change none, and a new showing
 // starts dark.
 TEST_F(Level7, StrongboxLampsTallyThePullsAndTheirWay) {

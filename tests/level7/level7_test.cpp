@@ -99,6 +99,29 @@ TEST_F(Level7, StrongboxSurvivesAPressAndBeingClosedJustAfterItsSolve) {
     EXPECT_TRUE(guide.holds("cute_taken"));
 }
 
+// The switch and the hoist share the cellar, so its lamp must light there and then, not at the next visit.
+TEST_F(Level7, HoistLampLightsAsTheSwitchIsThrown) {
+    guide.start();
+    guide.run("in f7");
+    EXPECT_FALSE(player.clip("m1.power").visible());
+    guide.run("tap switch.mc");
+    EXPECT_TRUE(player.clip("m1.power").visible());
+    guide.run("tap dor.d1");
+    EXPECT_TRUE(guide.holds("dc.power@2"));
+}
+
+// A tap counts as a pull, so each lights its lamp; pulls past the last lamp change none, and a new showing
+// starts dark.
+TEST_F(Level7, StrongboxLampsTallyThePullsAndTheirWay) {
+    guide.startFrom(wheelFitted);
+    guide.run("examine 7; tap panel.m2; drag panel.m1 by 0 90");
+    EXPECT_TRUE(guide.holds("panel.t1@2 panel.t2@3 panel.t3@1"));
+    guide.run("tap panel.m2 x5");
+    EXPECT_TRUE(guide.holds("panel.t3@2 panel.t6@2"));
+    guide.run("tap panel.close; examine 7");
+    EXPECT_TRUE(guide.holds("panel.t1@1 panel.t2@1"));
+}
+
 // A pull while the wheel swings back is lost, so the grips glow for exactly that long.
 TEST_F(Level7, StrongboxGripsGlowWhileThePullsAreShut) {
     guide.startFrom(wheelFitted);

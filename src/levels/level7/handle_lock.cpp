@@ -16,6 +16,7 @@ void HandleLock::arm(Content& view) {
 void HandleLock::grasp(int handle) {
     handle_ = handle;
     entry_ += numbered("m", handle);
+    showTally(handle);
     view_->child("ball").moveTo(view_->pointer());
     view_->onStage(Event::move, [this] { pull(); });
     view_->onStage(Event::release, [this] { letGo(); });
@@ -58,6 +59,13 @@ void HandleLock::letGo() {
     } else {
         view_->tween(wheel(), 700ms, {.rotation = swing * direction()}, [this] { swingBack(700ms); });
     }
+}
+
+/// The lamps under the wheel light one by one for the first pulls, each with the way that its handle turns.
+void HandleLock::showTally(int handle) {
+    const std::vector<Clip*> lamps = view_->series("t");
+    const std::size_t pulls = entry_.size() / numbered("m", handle).size();
+    if (pulls <= lamps.size()) lamps[pulls - 1]->gotoAndStop(handle == 1 ? 3 : 2);
 }
 
 void HandleLock::swingBack(Time duration) {

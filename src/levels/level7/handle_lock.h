@@ -20,6 +20,7 @@ private:
     void letGo();
     void swingBack(Time duration);
     void showBusy(bool busy);
+    void showTally(int handle);
     Clip& wheel() const { return view_->child("d1"); }
     /// How far the wheel has turned in the direction of the handle that is held.
     double turned() const { return wheel().rotation() * direction(); }

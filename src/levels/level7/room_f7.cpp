@@ -11,7 +11,11 @@ void bindRoomF7(Library& library) {
     library.bind<Content>("gas_key_spot", looseItem(Item::gasKey, &Vars::wg_taken));
     library.bind<Content>("blue_glass_spot", looseItem(Item::blueGlass, &Vars::glass2_taken));
     library.bind<Content>("bullet2_spot", {{1, PickupSpot{Item::bullet, &Vars::bullet2_taken}}});
-    library.bind<Content>("switch", {{1, CoverClip{&Vars::open11}}});
+    // The hoist's lamp across the vault lights up as the switch goes home.
+    const auto powerHoist = [](Content& lever) {
+        if (Clip* lamp = containerOf(lever).child("m1").find("power")) lamp->show();
+    };
+    library.bind<Content>("switch", {{1, CoverClip{&Vars::open11}}, {"end", Cue{powerHoist}}});
 
     library.bind<Content>("domino", {
         {1, CoverClip{}},
@@ -21,7 +25,9 @@ void bindRoomF7(Library& library) {
                      .onSolve = retireCloseUp}},
         {nextToLastFrame, Cue{closeAndPlay("gg")}},
     });
-    library.bind<RoomMirror>("domino_mirror", {&Vars::puzzlesolved3});
+    // The hoist's lamp shows that the switch has given it power.
+    library.bind<RoomMirror>("domino_mirror", {.done = &Vars::puzzlesolved3, .details = {{"power", &Vars::open11}}});
+    library.bind<RoomMirror>("domino_power", {&Vars::open11});
     library.bind<Content>("basket", {
         {1, StateAnimation{&Vars::puzzlesolved3, &Vars::open15}},
         {2, Cue{setFlag(&Vars::open15)}},

@@ -18,7 +18,7 @@ void raiseShutter(Content& hoist) {
 void bindRoomF1(Library& library) {
     bindRoom(library, "room_f1", {
         .hotspots = {
-            {.name = "robot", .shut = &Vars::card_taken, .look = {.details = {{"sk", &Vars::card_taken}}}},
+            {.name = "robot", .shut = &Vars::card_taken, .look = {.stages = {&Vars::card_taken}, .details = {{"sk", &Vars::card_taken}}}},
             {.name = "film", .shut = &Vars::bulb_hitted, .look = {.stages = {&Vars::bulb_hitted}}},
             {.name = "player", .shut = &Vars::symbols_used,
              .look = {.stages = {&Vars::cd_tray_hitted, &Vars::stars_used, &Vars::stone_hitted}}},

@@ -2,7 +2,8 @@
 #
 #   make          builds the game and bakes its assets
 #   make run      installs the packages that are missing, builds, and opens the game
-#   make test     the same, then checks the format and runs every test, plain and under the sanitizers
+#   make test     the same, then checks the format and runs every test, plain and under the sanitizers, and checks
+#                 the Debian package
 #   make bench    measures the game and its build (about twenty minutes)
 #   make format   lays out the sources
 #   make tidy     runs clang-tidy
@@ -29,6 +30,7 @@ test:
 	@$(INSTALL_PACKAGES) build test
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call check,default)
+	scripts/check-package build
 	$(call check,sanitize)
 
 bench:

@@ -2,11 +2,11 @@
 #
 #   make          builds the game and bakes its assets
 #   make run      installs the packages that are missing, builds, and opens the game
-#   make test     the same, then checks the format and runs every test, plain and under the sanitizers, and checks
-#                 the Debian package
+#   make test     the same, then checks the format, runs every test, plain and under the sanitizers, runs clang-tidy
+#                 and checks the Debian package
 #   make bench    measures the game and its build (about twenty minutes)
 #   make format   lays out the sources
-#   make tidy     runs clang-tidy
+#   make tidy     runs clang-tidy, with its static analyser, over every source file
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
@@ -27,10 +27,11 @@ run:
 	build/bin/sevenlock
 
 test:
-	@$(INSTALL_PACKAGES) build test
+	@$(INSTALL_PACKAGES) build test tidy
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call check,default)
 	scripts/check-package build
+	scripts/tidy $(JOBS)
 	$(call check,sanitize)
 
 bench:
@@ -46,7 +47,7 @@ format:
 tidy:
 	@$(INSTALL_PACKAGES) build test tidy
 	cmake --preset default --log-level=WARNING
-	find src tools -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet
+	scripts/tidy $(JOBS)
 
 clean:
 	rm -rf build

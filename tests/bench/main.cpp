@@ -180,15 +180,21 @@ void reportPlaytest() {
 int main(int argc, char** argv) {
     using namespace sevenlock;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc == 3) {
-        measureLevel(wholeNumber(argv[1]), argv[2]);
-        return 0;
+    try {
+        if (argc == 3) {
+            measureLevel(wholeNumber(argv[1]), argv[2]);
+            return 0;
+        }
+        reportPlaytest();
+        const double bareMemory = reportLaunch();
+        reportIdle();
+        const VirtualScreen screen;
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): the benchmark has one thread.
+        ::setenv("DISPLAY", screen.name().c_str(), 1);
+        reportLevels(bareMemory);
+        reportVisits();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
     }
-    reportPlaytest();
-    const double bareMemory = reportLaunch();
-    reportIdle();
-    const VirtualScreen screen;
-    ::setenv("DISPLAY", screen.name().c_str(), 1);
-    reportLevels(bareMemory);
-    reportVisits();
 }

@@ -23,11 +23,14 @@ std::size_t PictureCache::Job::bytes() const {
     return sizeof(Pixel) * width * height;
 }
 
-PictureCache::PictureCache(ReadPicture read, std::size_t budget) : read_(std::move(read)), images_(budget) {
+void giveBackDroppedPictures() {
 #ifdef __GLIBC__
-    // Or the allocator keeps the memory of dropped pictures, in a heap for each thread.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): main calls it before any thread starts.
     mallopt(M_MMAP_THRESHOLD, megabyte / 4);
 #endif
+}
+
+PictureCache::PictureCache(ReadPicture read, std::size_t budget) : read_(std::move(read)), images_(budget) {
     for (int i = 0; i < workerCount; ++i) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }

@@ -2,8 +2,8 @@
 #
 #   make          builds the game and bakes its assets
 #   make run      installs the packages that are missing, builds, and opens the game
-#   make test     the same, then checks the format, runs every test, plain and under the sanitizers, runs clang-tidy
-#                 and checks the Debian package
+#   make test     the same, then checks the format, runs every test, checks the Debian package, runs clang-tidy,
+#                 runs every test again under the address sanitizer and the tests of the threads under the thread one
 #   make bench    measures the game and its build (about twenty minutes)
 #   make format   lays out the sources
 #   make tidy     runs clang-tidy, with its static analyser, over every source file
@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 INSTALL_PACKAGES = scripts/install-packages
 
-# $(call build,PRESET[,TARGET])
+# $(call build,PRESET[,TARGETS])
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(or $(2),all)
 check = $(call build,$(1)) && ctest --preset $(1) -j $(JOBS)
 
@@ -33,6 +33,8 @@ test:
 	scripts/check-package build
 	scripts/tidy $(JOBS)
 	$(call check,sanitize)
+	$(call build,thread,desktop_tests window_tests)
+	ctest --preset thread -j $(JOBS)
 
 bench:
 	@$(INSTALL_PACKAGES) build test

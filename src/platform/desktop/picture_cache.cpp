@@ -109,7 +109,8 @@ void PictureCache::work(const std::stop_token& stop) {
     while (changed_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
         const Job job = std::move(queue_.front());
         queue_.pop_front();
-        if (decoding_.contains(job.file) || images_.find(job.file) != nullptr) continue;
+        // A job left over from an earlier frame is no use of its picture, or the picture outlasts the budget.
+        if (decoding_.contains(job.file) || images_.contains(job.file)) continue;
         try {
             decode(job, lock);
         } catch (const std::exception&) {

@@ -2,16 +2,17 @@
 #
 #   make          builds the game and bakes its assets
 #   make run      installs the packages that are missing, builds, and opens the game
-#   make test     the same, then checks the format and runs every test, plain and under the sanitizers
+#   make test     the same, then checks the format, runs every test, checks the Debian package, runs clang-tidy,
+#                 runs every test again under the address sanitizer and the tests of the threads under the thread one
 #   make bench    measures the game and its build (about twenty minutes)
 #   make format   lays out the sources
-#   make tidy     runs clang-tidy
+#   make tidy     runs clang-tidy, with its static analyser, over every source file
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.cpp' -o -name '*.h')
 INSTALL_PACKAGES = scripts/install-packages
 
-# $(call build,PRESET[,TARGET])
+# $(call build,PRESET[,TARGETS])
 build = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(or $(2),all)
 check = $(call build,$(1)) && ctest --preset $(1) -j $(JOBS)
 
@@ -26,10 +27,14 @@ run:
 	build/bin/sevenlock
 
 test:
-	@$(INSTALL_PACKAGES) build test
+	@$(INSTALL_PACKAGES) build test tidy
 	@clang-format --dry-run --Werror $(SOURCES)
 	$(call check,default)
+	scripts/check-package build
+	scripts/tidy $(JOBS)
 	$(call check,sanitize)
+	$(call build,thread,desktop_tests window_tests)
+	ctest --preset thread -j $(JOBS)
 
 bench:
 	@$(INSTALL_PACKAGES) build test
@@ -44,7 +49,7 @@ format:
 tidy:
 	@$(INSTALL_PACKAGES) build test tidy
 	cmake --preset default --log-level=WARNING
-	find src tools -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build --quiet
+	scripts/tidy $(JOBS)
 
 clean:
 	rm -rf build

@@ -19,3 +19,7 @@ set(SEVENLOCK_PRIVACY_PAGE "pages/privacy.html" CACHE STRING "The address of the
 set(SEVENLOCK_MORE_GAMES_PAGE "pages/more-games.html" CACHE STRING "The address that More games opens")
 set(SEVENLOCK_RATING_PAGE "pages/rate.html" CACHE STRING "The address that Rate opens")
 set(SEVENLOCK_SOUND_CREDITS_PAGE "pages/sound-credits.html" CACHE STRING "The address of the sound credits")
+
+# The package's Maintainer field, and the signature of its changelog.
+set(SEVENLOCK_PACKAGE_MAINTAINER "The Sevenlock developers <sevenlock@example.org>" CACHE STRING
+    "Who the Debian package names as its maintainer, as Name <address>")

@@ -256,24 +256,31 @@ void reportPlaytest() {
 int main(int argc, char** argv) {
     using namespace sevenlock;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc == 3) {
-        measureLevel(wholeNumber(argv[1]), argv[2]);
-        return 0;
-    }
-    if (argc > 1) {
-        // The frames of some levels only: bench LEVEL…
+    try {
+        if (argc == 3) {
+            measureLevel(wholeNumber(argv[1]), argv[2]);
+            return 0;
+        }
+        if (argc > 1) {
+            // The frames of some levels only: bench LEVEL…
+            const VirtualScreen screen;
+            std::vector<int> levels;
+            for (int i = 1; i < argc; ++i) levels.push_back(wholeNumber(argv[i]));
+            // NOLINTNEXTLINE(concurrency-mt-unsafe): the benchmark has one thread.
+            ::setenv("DISPLAY", screen.name().c_str(), 1);
+            reportLevels(0, levels);
+            return 0;
+        }
+        reportPlaytest();
+        const double bareMemory = reportLaunch();
+        reportIdle();
         const VirtualScreen screen;
-        std::vector<int> levels;
-        for (int i = 1; i < argc; ++i) levels.push_back(wholeNumber(argv[i]));
+        // NOLINTNEXTLINE(concurrency-mt-unsafe): the benchmark has one thread.
         ::setenv("DISPLAY", screen.name().c_str(), 1);
-        reportLevels(0, levels);
-        return 0;
+        reportLevels(bareMemory, levelsWithWalkthroughs());
+        reportVisits();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return 1;
     }
-    reportPlaytest();
-    const double bareMemory = reportLaunch();
-    reportIdle();
-    const VirtualScreen screen;
-    ::setenv("DISPLAY", screen.name().c_str(), 1);
-    reportLevels(bareMemory, levelsWithWalkthroughs());
-    reportVisits();
 }

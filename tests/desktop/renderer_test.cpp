@@ -136,6 +136,7 @@ TEST_F(RendererTest, TheCacheDropsWhatWasUsedLongestAgoButNothingOfTheCurrentFra
     const auto show = [&](const std::vector<const Picture*>& frame) {
         cache.need(frame);
         std::vector<std::weak_ptr<const Image>> images;
+        images.reserve(frame.size());
         for (const Picture* shown : frame) images.push_back(cache.get(*shown));
         return images;
     };

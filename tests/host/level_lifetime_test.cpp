@@ -54,7 +54,7 @@ TEST_F(LevelLifetime, TheHomeDialogSaysWhatGoingHomeDoesToTheSavedGame) {
     const auto saysAt = [this](std::string_view where) {
         if (!where.empty()) run(where);
         run("tap hm_btn");
-        const std::string said(host().child("HomeMc").currentLabel());
+        std::string said(host().child("HomeMc").currentLabel());
         run("tap hmeno_Btn");
         return said;
     };

@@ -8,7 +8,7 @@
 #include "platform/geometry.h"
 #include "support/process.h"
 
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name for a display
 
 namespace sevenlock {
 

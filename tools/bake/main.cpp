@@ -88,13 +88,16 @@ Options parse(std::span<char*> arguments) {
 }
 
 /// librsvg takes a new full-size surface for every filter step and translucent element. Handing each back to
-/// the system, only to fault it in again, would double the time that a room takes.
+/// the system, only to fault it in again, would double the time that a room takes. It changes how every
+/// thread allocates, so it comes before the first thread starts.
+// NOLINTBEGIN(concurrency-mt-unsafe): called before any thread starts
 void keepFreedMemory() {
     constexpr int megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
     mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
     mallopt(M_TOP_PAD, 64 * megabyte);
 }
+// NOLINTEND(concurrency-mt-unsafe)
 
 void run(const Options& options) {
     keepFreedMemory();

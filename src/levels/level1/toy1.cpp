@@ -20,7 +20,6 @@ struct CloseUp {
     Condition retired;
 };
 
-// clang-format off
 const std::array<CloseUp, 12> closeUps{{
     {1, "main", "f7", &Vars::handbag_taken},
     {2, "main", "f15", &Vars::paper2_taken},
@@ -35,22 +34,27 @@ const std::array<CloseUp, 12> closeUps{{
     {10, "f2", "f6", &Vars::ball_taken1},
     {11, "f2", "f13", &Vars::ball_taken4},
 }};
-// clang-format on
 
 }  // namespace
 
-// clang-format off
 Toy1::Toy1(const LevelContext& context, Vars& vars)
-    : LineLevel(context, vars, {
-          .folder = "level1",
-          .total = Item::count,
-          .slots = 20,
-          .music = "gameSound",
-          .views = {{Item::bag, 2}, {Item::handbag, 3}, {Item::cup, 4}, {Item::paper2, 5}, {Item::paper1, 6},
-                    {Item::laptop, 7}, {Item::pack, 8}, {Item::suitcase, 9}, {Item::aero, 10}},
-          .stacks = {{Item::ball, &Vars::IconCount}, {Item::blue, &Vars::IconCount1}},
-      }) {
-    // clang-format on
+    : LineLevel(context, vars,
+                {
+                    .folder = "level1",
+                    .total = Item::count,
+                    .slots = 20,
+                    .music = "gameSound",
+                    .views = {{Item::bag, 2},
+                              {Item::handbag, 3},
+                              {Item::cup, 4},
+                              {Item::paper2, 5},
+                              {Item::paper1, 6},
+                              {Item::laptop, 7},
+                              {Item::pack, 8},
+                              {Item::suitcase, 9},
+                              {Item::aero, 10}},
+                    .stacks = {{Item::ball, &Vars::IconCount}, {Item::blue, &Vars::IconCount1}},
+                }) {
     library.bind<InventoryScroller>(
         "strip",
         {.page = {-320.5, 0}, .pages = 5, .duration = 1s, .deselects = InventoryScroller::Deselects::never});

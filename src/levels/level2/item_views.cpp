@@ -6,18 +6,20 @@
 
 namespace sevenlock::level2 {
 
-// clang-format off
 void bindItemViews(Library& library) {
-    library.bind<InspectView>("envelope_view", {
-        {1, CoverClip{&Vars::open1}},
-        {2, PickupSpot{Item::slide, &Vars::paper1_taken, replaceExamined(Item::envelope)}},
-    });
-    library.bind<InspectView>("case_view", {
-        {1, UseTarget{Item::book, &Vars::jet_hitted}},
-        {"end", PickupSpot{Item::spanner, &Vars::try_taken, replaceExamined(Item::lockedCase)}},
-    });
+    library.bind<InspectView>(
+        "envelope_view",
+        {
+            {1, CoverClip{&Vars::open1}},
+            {2, PickupSpot{Item::slide, &Vars::paper1_taken, replaceExamined(Item::envelope)}},
+        });
+    library.bind<InspectView>(
+        "case_view",
+        {
+            {1, UseTarget{Item::book, &Vars::jet_hitted}},
+            {"end", PickupSpot{Item::spanner, &Vars::try_taken, replaceExamined(Item::lockedCase)}},
+        });
     library.bind<InspectView>("card_view", {{1, ClueMarker{&Vars::seen_2}}});
 }
-// clang-format on
 
 }  // namespace sevenlock::level2

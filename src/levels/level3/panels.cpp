@@ -10,7 +10,6 @@ namespace {
 
 /// Whether the player has done what a page of the notes asks for.
 bool noteIsDone(const Vars& vars, int page) {
-    // clang-format off
     switch (page) {
         case 2: return vars.A7_hitted;
         case 3: return vars.A9_hitted;
@@ -36,7 +35,6 @@ bool noteIsDone(const Vars& vars, int page) {
         case 24: return vars.open12;
         default: return false;
     }
-    // clang-format on
 }
 
 /// A tag that opens the viewer `panel1` on the page whose number ends its name. Its question mark turns
@@ -67,37 +65,39 @@ void repaintRoom(Content& content) {
 
 }  // namespace
 
-// clang-format off
 void bindPanels(Library& library) {
     library.bind<ViewerButton>("viewer_button");
     library.bind<ViewerCloseButton>("viewer_close");
 
     library.bind<InspectView>("leaflet_view", {{1, CoverClip{&Vars::open2}}});
 
-    library.bind<InspectView>("tin_view", {
-        {1, CoverClip{&Vars::open7}},
-        {"end", PickupSpot{Item::spanner, &Vars::span3_taken, replaceExamined(Item::tin)}},
-    });
+    library.bind<InspectView>(
+        "tin_view", {
+                        {1, CoverClip{&Vars::open7}},
+                        {"end", PickupSpot{Item::spanner, &Vars::span3_taken, replaceExamined(Item::tin)}},
+                    });
 
-    library.bind<InspectView>("casket_view", {
-        {1, CoverClip{}},
-        {2, showIf("dd", &Vars::open14)},
-        {2, DialLock{.answer = {5, 1, 3, 2},
-                     .needs = &Vars::open14,
-                     .solved = &Vars::puzzlesolved3,
-                     .onSolve = {retireHotspot(&Vars::MArr2, 2), repaintRoom},
-                     .sound = ""}},
-        {"end", PickupSpot{Item::crowbar, &Vars::A10_taken, replaceExamined(Item::casket)}},
-    });
+    library.bind<InspectView>(
+        "casket_view",
+        {
+            {1, CoverClip{}},
+            {2, showIf("dd", &Vars::open14)},
+            {2, DialLock{.answer = {5, 1, 3, 2},
+                         .needs = &Vars::open14,
+                         .solved = &Vars::puzzlesolved3,
+                         .onSolve = {retireHotspot(&Vars::MArr2, 2), repaintRoom},
+                         .sound = ""}},
+            {"end", PickupSpot{Item::crowbar, &Vars::A10_taken, replaceExamined(Item::casket)}},
+        });
 
     library.bind<InspectView>("blueprint_view", {{1, CoverClip{}}, {2, ClueMarker{&Vars::open17}}});
     library.bind<Flourish>("blueprint_unrolling");
 
-    library.bind<InspectView>("egg_view", {
-        {1, UseTarget{Item::winder, &Vars::A15_hitted, "mc"}},
-        {"end", PickupSpot{Item::valveWheel, &Vars::A20_taken, replaceExamined(Item::egg)}},
-    });
+    library.bind<InspectView>(
+        "egg_view", {
+                        {1, UseTarget{Item::winder, &Vars::A15_hitted, "mc"}},
+                        {"end", PickupSpot{Item::valveWheel, &Vars::A20_taken, replaceExamined(Item::egg)}},
+                    });
 }
-// clang-format on
 
 }  // namespace sevenlock::level3

@@ -39,21 +39,19 @@ Action retireWhen(Condition allTaken) {
     };
 }
 
-// clang-format off
 void bindMarbleRun(Library& library, const std::string& symbol, const MarbleRun& flags) {
     const Action deliverMarble = [ladder = flags.ladder](Content& content) {
         if (Clip* marble = containerOf(content).child("m", ladder).find("marble")) marble->show();
     };
     library.bind<Content>(symbol, {
-        firstHandle(1, flags.grabbed),
-        {2, UseTarget{Item::marble, flags.loaded, "mc3"}},
-        {3, DragSlider{"mc1", "ss1", flags.carried}},
-        {4, CoverClip{flags.released, "nc1"}},
-        {nextToLastFrame, Cue{{deliverMarble, retireCloseUp, closeCloseUp}}},
-    });
+                                      firstHandle(1, flags.grabbed),
+                                      {2, UseTarget{Item::marble, flags.loaded, "mc3"}},
+                                      {3, DragSlider{"mc1", "ss1", flags.carried}},
+                                      {4, CoverClip{flags.released, "nc1"}},
+                                      {nextToLastFrame, Cue{{deliverMarble, retireCloseUp, closeCloseUp}}},
+                                  });
     library.bind<RoomMirror>(symbol + "_mirror", {flags.released});
 }
-// clang-format on
 
 void Flourish::onFrame(int frame) {
     if (frame == 1) play();

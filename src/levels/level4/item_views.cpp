@@ -13,19 +13,18 @@ void showBottle(Content& content) {
 
 }  // namespace
 
-// clang-format off
 void bindItemViews(Library& library) {
-    library.bind<InspectView>("bob_view", {
-        {1, UseTarget{Item::rod, &Vars::std_hitted}},
-        {nextToLastFrame, Cue{showBottle}},
-        {"end", PickupSpot{Item::pendulum, &Vars::std_taken, dropItem(Item::bob)}},
-    });
+    library.bind<InspectView>("bob_view",
+                              {
+                                  {1, UseTarget{Item::rod, &Vars::std_hitted}},
+                                  {nextToLastFrame, Cue{showBottle}},
+                                  {"end", PickupSpot{Item::pendulum, &Vars::std_taken, dropItem(Item::bob)}},
+                              });
     library.bind<InspectView>("book_view", {{1, CoverClip{&Vars::open12}}});
     library.bind<InspectView>("paper_view", {
-        {1, UseTarget{Item::pen, &Vars::pen_hitted}},
-        {nextToLastFrame, Cue{showBottle}},
-    });
+                                                {1, UseTarget{Item::pen, &Vars::pen_hitted}},
+                                                {nextToLastFrame, Cue{showBottle}},
+                                            });
 }
-// clang-format on
 
 }  // namespace sevenlock::level4

@@ -7,17 +7,15 @@ namespace {
 
 constexpr int columns = 12;
 
-// 0 is wall. Cells 11, 15 and 26 are walled in too.
-// clang-format off
+// 0 is wall. Cells 11, 15 and 26 are walled in too. The empty comments keep one row of the board a line.
 constexpr std::array board{
-     1,  2,  0,  3,  4,  5,  6,  7,  0,  8,  9, 42,
-    10,  0,  0, 12,  0,  0,  0, 13,  0,  0, 14,  0,
-    16,  0, 17, 18, 19,  0,  0, 20, 21,  0, 22,  0,
-    23, 24,  0, 25,  0,  0,  0,  0, 27, 28, 29, 30,
-    31, 32, 33, 34, 35,  0, 36, 37, 38, 39,  0,  0,
-    40,  0,  0,  0,  0,  0,  0,  0, 41,  0,  0,  0,
+    1,  2,  0,  3,  4,  5, 6,  7,  0,  8,  9,  42,  //
+    10, 0,  0,  12, 0,  0, 0,  13, 0,  0,  14, 0,   //
+    16, 0,  17, 18, 19, 0, 0,  20, 21, 0,  22, 0,   //
+    23, 24, 0,  25, 0,  0, 0,  0,  27, 28, 29, 30,  //
+    31, 32, 33, 34, 35, 0, 36, 37, 38, 39, 0,  0,   //
+    40, 0,  0,  0,  0,  0, 0,  0,  41, 0,  0,  0,
 };
-// clang-format on
 
 int neighbour(int cell, Maze::Direction direction) {
     using enum Maze::Direction;

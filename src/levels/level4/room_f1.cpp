@@ -21,24 +21,22 @@ void openInRoom(Content& content) {
 
 }  // namespace
 
-// clang-format off
 void bindRoomF1(Library& library) {
     bindTowerRoom(library, "room_f1");
 
     library.bind<Content>("gauge_lock", {
-        {1, DialLock{.answer = {3, 9, 5, 2},
-                     .needs = &Vars::tool_hitted,
-                     .solved = &Vars::puzzlesolved3,
-                     .onSolve = openInRoom}},
-    });
+                                            {1, DialLock{.answer = {3, 9, 5, 2},
+                                                         .needs = &Vars::tool_hitted,
+                                                         .solved = &Vars::puzzlesolved3,
+                                                         .onSolve = openInRoom}},
+                                        });
     library.bind<Content>("pen_case", {
-        {1, StateAnimation{.played = &Vars::puzzlesolved3}},
-        {"end", PickupSpot{Item::pen, &Vars::pen_taken, retireCloseUp}},
-    });
+                                          {1, StateAnimation{.played = &Vars::puzzlesolved3}},
+                                          {"end", PickupSpot{Item::pen, &Vars::pen_taken, retireCloseUp}},
+                                      });
 
     library.bind<Content>("press", {{1, UseTarget{Item::roller, &Vars::rol_hitted}}});
     library.bind<Content>("four_clocks", {{1, StateAnimation{&Vars::open7, &Vars::open8}}});
 }
-// clang-format on
 
 }  // namespace sevenlock::level4

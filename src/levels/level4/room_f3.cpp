@@ -16,24 +16,27 @@ Clip& rightArrow(Content& content) {
 
 }  // namespace
 
-// clang-format off
 void bindRoomF3(Library& library) {
-    library.bind<Content>("water_clock", {
-        {1, OnlyIf<NestedCloseUp>{unless(&Vars::puzzlesolved4),
-                                  {.backEvent = Event::press, .outerControl = rightArrow}}},
-        {2, SocketSet{.sockets = socketsFor(Item::bottle, {&Vars::gan1_hitted, &Vars::gan2_hitted,
-                                                           &Vars::gan3_hitted, &Vars::gan4_hitted}),
-                      .area = "mc1",
-                      .stem = "d"}},
-    });
+    library.bind<Content>(
+        "water_clock",
+        {
+            {1, OnlyIf<NestedCloseUp>{unless(&Vars::puzzlesolved4),
+                                      {.backEvent = Event::press, .outerControl = rightArrow}}},
+            {2, SocketSet{.sockets = socketsFor(Item::bottle, {&Vars::gan1_hitted, &Vars::gan2_hitted,
+                                                               &Vars::gan3_hitted, &Vars::gan4_hitted}),
+                          .area = "mc1",
+                          .stem = "d"}},
+        });
     for (int k = 1; k <= 4; ++k) library.bind<SocketAnimation>(numbered("tube", k));
     library.bind<RoomMirror>("water_levels", {
-        .details = {{"w1", &Vars::gan1_hitted}, {"w2", &Vars::gan2_hitted},
-                    {"w3", &Vars::gan3_hitted}, {"w4", &Vars::gan4_hitted}},
-    });
+                                                 .details = {{"w1", &Vars::gan1_hitted},
+                                                             {"w2", &Vars::gan2_hitted},
+                                                             {"w3", &Vars::gan3_hitted},
+                                                             {"w4", &Vars::gan4_hitted}},
+                                             });
 
-    library.bind<FinaleClip>("finale", {.trigger = &Vars::open9, .begun = &Vars::open13, .hiddenArrow = "Right_btn"});
+    library.bind<FinaleClip>("finale",
+                             {.trigger = &Vars::open9, .begun = &Vars::open13, .hiddenArrow = "Right_btn"});
 }
-// clang-format on
 
 }  // namespace sevenlock::level4

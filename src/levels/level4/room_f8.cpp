@@ -29,20 +29,33 @@ void releaseBall(Content& content) {
 
 }  // namespace
 
-// clang-format off
 void bindRoomF8(Library& library) {
     bindTowerRoom(library, "room_f8");
 
-    bindStation(library, "grid", {
-        {1, ToggleGrid{.patterns = {"x.x" ".." ".x." ".." "x.x",
-                                    "?x." ".." "xxx" ".." ".x?",
-                                    "..." "xx" ".x." "xx" "???"},
-                       .needs = &Vars::pen_hitted,
-                       .solved = &Vars::puzzlesolved9,
-                       .onSolve = dropItem(Item::paper)}},
-    });
+    bindStation(library, "grid",
+                {
+                    {1, ToggleGrid{.patterns = {"x.x"
+                                                ".."
+                                                ".x."
+                                                ".."
+                                                "x.x",
+                                                "?x."
+                                                ".."
+                                                "xxx"
+                                                ".."
+                                                ".x?",
+                                                "..."
+                                                "xx"
+                                                ".x."
+                                                "xx"
+                                                "???"},
+                                   .needs = &Vars::pen_hitted,
+                                   .solved = &Vars::puzzlesolved9,
+                                   .onSolve = dropItem(Item::paper)}},
+                });
 
-    bindStation(library, "lamps", {}, {{1, litOnceSwitched("r1", &Vars::open15)}, {1, litOnceSwitched("r2", &Vars::open16)}});
+    bindStation(library, "lamps", {},
+                {{1, litOnceSwitched("r1", &Vars::open15)}, {1, litOnceSwitched("r2", &Vars::open16)}});
     library.bind<Content>("switch_mc", lampSwitch("mc", &Vars::open15, "r1"));
     library.bind<Content>("switch_nc", lampSwitch("nc", &Vars::open16, "r2"));
     library.bind<PlainAnimation>("lamp1");
@@ -50,8 +63,8 @@ void bindRoomF8(Library& library) {
 
     bindStation(library, "ball_run", {});
     library.bind<Content>("ball_cover", {{1, CoverClip{&Vars::open3}}, {lastFrameOfClip, Cue{releaseBall}}});
-    library.bind<Content>("ball", {{1, StateAnimation{.played = &Vars::open6}}, {2, Cue{setFlag(&Vars::open6)}}});
+    library.bind<Content>("ball",
+                          {{1, StateAnimation{.played = &Vars::open6}}, {2, Cue{setFlag(&Vars::open6)}}});
 }
-// clang-format on
 
 }  // namespace sevenlock::level4

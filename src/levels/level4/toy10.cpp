@@ -4,7 +4,6 @@
 
 namespace sevenlock::level4 {
 
-// clang-format off
 Toy10::Toy10(const LevelContext& context, Vars& vars)
     : HotspotLevel(context, vars,
                    {.folder = "level4",
@@ -17,7 +16,6 @@ Toy10::Toy10(const LevelContext& context, Vars& vars)
                               {.label = "f3", .right = "main"},
                               {.label = "f7", .left = "main", .right = "f8", .hotspots = &Vars::MArr4},
                               {.label = "f8", .left = "f7", .hotspots = &Vars::MArr6}}}) {
-    // clang-format on
     bindRoomMain(library);
     bindRoomF1(library);
     bindRoomF2(library);

@@ -4,7 +4,6 @@
 
 namespace sevenlock::level5 {
 
-// clang-format off
 void bindRoomF8(Library& library) {
     bindRoom(library, "room_f8");
 
@@ -13,6 +12,5 @@ void bindRoomF8(Library& library) {
     library.bind<Content>("lantern", {{1, UseTarget{Item::diamond, &Vars::fly_hitted, "mc"}}});
     library.bind<RoomMirror>("lantern_mirror", {&Vars::fly_hitted});
 }
-// clang-format on
 
 }  // namespace sevenlock::level5

@@ -5,13 +5,18 @@
 
 namespace sevenlock::level5 {
 
-// clang-format off
 Toy11::Toy11(const LevelContext& context, Vars& vars)
     : HotspotLevel(context, vars,
                    {.folder = "level5",
                     .total = Item::count,
-                    .views = {{Item::card, 2}, {Item::cappedCan, 3}, {Item::coinBox, 4}, {Item::ring, 5},
-                              {Item::book, 6}, {Item::wallet, 7}, {Item::brooch, 8}, {Item::tracing, 9}}},
+                    .views = {{Item::card, 2},
+                              {Item::cappedCan, 3},
+                              {Item::coinBox, 4},
+                              {Item::ring, 5},
+                              {Item::book, 6},
+                              {Item::wallet, 7},
+                              {Item::brooch, 8},
+                              {Item::tracing, 9}}},
                    {.rooms = {{.label = "main", .right = "f1", .hotspots = &Vars::MArr1},
                               {.label = "f1", .left = "main", .right = "f2", .hotspots = &Vars::MArr2},
                               {.label = "f2", .left = "f1", .right = "f3", .hotspots = &Vars::MArr3},
@@ -20,7 +25,6 @@ Toy11::Toy11(const LevelContext& context, Vars& vars)
                               {.label = "f8", .left = "f7", .right = "f9", .hotspots = &Vars::MArr6},
                               {.label = "f9", .left = "f8", .right = "f10", .hotspots = &Vars::MArr7},
                               {.label = "f10", .left = "f9"}}}) {
-    // clang-format on
     bindRoomMain(library);
     bindRoomF1(library);
     bindRoomF2(library);

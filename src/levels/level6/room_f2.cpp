@@ -69,78 +69,90 @@ void showEmptyNursery(Content& lock) {
 
 }  // namespace
 
-// clang-format off
 void bindRoomF2(Library& library) {
-    bindRoom(library, "room_f2", {
-        .hotspots = {
-            {.name = "blocks", .open = &Vars::mist_gone, .shut = &Vars::puzzle_solved,
-             .look = {.stages = {&Vars::puzzle_solved}},
-             .steps = {{2, WaitFor{&Vars::puzzle_solved}},
-                       {"s1", Cue{{refreshLook(1), returnToRoom}}},
-                       {"s2", offer(Item::bulb, &Vars::bulb_taken)}}},
-            {.name = "mount", .open = &Vars::mist_gone, .shut = &Vars::card_hitted,
-             .look = {.stages = {&Vars::Repbox_hitted, &Vars::Repbox_clicked, &Vars::card_hitted}}},
-            {.name = "desk", .open = &Vars::mist_gone,
-             .shut = {&Vars::key_taken1, &Vars::dots_used, &Vars::all_angles},
-             .look = {{&Vars::cod_hitted}, {{"sk", &Vars::key_taken1}}}},
-            {.name = "nursery", .open = &Vars::mist_gone, .shut = &Vars::plant_taken,
-             .look = {{&Vars::letters_used}, {{"sk", &Vars::plant_taken}}}},
-            {.name = "vent", .shut = &Vars::fan_hitted,
-             .look = {.stages = {&Vars::gun_hitted, &Vars::fan_hitted}},
-             .steps = {{1, Cue{showMist(true)}}, {2, Cue{showMist(false)}}}},
-        },
-        .items = {{offer(Item::violetCell, &Vars::violet_taken, "sk1"), &Vars::mist_gone}},
-    });
+    bindRoom(
+        library, "room_f2",
+        {
+            .hotspots =
+                {
+                    {.name = "blocks",
+                     .open = &Vars::mist_gone,
+                     .shut = &Vars::puzzle_solved,
+                     .look = {.stages = {&Vars::puzzle_solved}},
+                     .steps = {{2, WaitFor{&Vars::puzzle_solved}},
+                               {"s1", Cue{{refreshLook(1), returnToRoom}}},
+                               {"s2", offer(Item::bulb, &Vars::bulb_taken)}}},
+                    {.name = "mount",
+                     .open = &Vars::mist_gone,
+                     .shut = &Vars::card_hitted,
+                     .look = {.stages = {&Vars::Repbox_hitted, &Vars::Repbox_clicked, &Vars::card_hitted}}},
+                    {.name = "desk",
+                     .open = &Vars::mist_gone,
+                     .shut = {&Vars::key_taken1, &Vars::dots_used, &Vars::all_angles},
+                     .look = {{&Vars::cod_hitted}, {{"sk", &Vars::key_taken1}}}},
+                    {.name = "nursery",
+                     .open = &Vars::mist_gone,
+                     .shut = &Vars::plant_taken,
+                     .look = {{&Vars::letters_used}, {{"sk", &Vars::plant_taken}}}},
+                    {.name = "vent",
+                     .shut = &Vars::fan_hitted,
+                     .look = {.stages = {&Vars::gun_hitted, &Vars::fan_hitted}},
+                     .steps = {{1, Cue{showMist(true)}}, {2, Cue{showMist(false)}}}},
+                },
+            .items = {{offer(Item::violetCell, &Vars::violet_taken, "sk1"), &Vars::mist_gone}},
+        });
     bindDoor(library, "door3", &Vars::door_open3);
     library.bind<Mist>("mist");
 
     library.bind<Content>("sand_trough", {
-        {1, DigSpot{&Vars::shovel_hitted2}},
-        {nextToLastFrame, Cue{returnShovel}},
-        {lastFrameOfClip, offer(Item::fan, &Vars::fan_taken)},
-    });
+                                             {1, DigSpot{&Vars::shovel_hitted2}},
+                                             {nextToLastFrame, Cue{returnShovel}},
+                                             {lastFrameOfClip, offer(Item::fan, &Vars::fan_taken)},
+                                         });
 
     library.bind<Content>("blocks", {{1, SlidingBlockPuzzle{&Vars::puzzle_solved, playHotspotsRun}}});
 
     library.bind<Content>("mount", {
-        {1, accept(Item::repairBox, &Vars::Repbox_hitted)},
-        {2, CoverClip{.open = &Vars::Repbox_clicked, .area = "w2"}},
-        {3, accept(Item::card, &Vars::card_hitted, "w3")},
-        openDoor("dd3"),
-    });
+                                       {1, accept(Item::repairBox, &Vars::Repbox_hitted)},
+                                       {2, CoverClip{.open = &Vars::Repbox_clicked, .area = "w2"}},
+                                       {3, accept(Item::card, &Vars::card_hitted, "w3")},
+                                       openDoor("dd3"),
+                                   });
 
     library.bind<Content>("desk", {{1, offer(Item::key, &Vars::key_taken1)}});
     library.bind<Content>("dots_view", {
-        {1, OnlyIf<NestedCloseUp>{unless(&Vars::dots_used), dotsView()}},
-        {2, ClueMarker{&Vars::dots_seen}},
-    });
-    library.bind<Content>("comet_chart", {
-        {1, accept(Item::cartridge, &Vars::cod_hitted, "w2")},
-        {2, CoverClip{.area = "w1", .onOpen = setFlag(&Vars::angles_seen)}},
-    });
+                                           {1, OnlyIf<NestedCloseUp>{unless(&Vars::dots_used), dotsView()}},
+                                           {2, ClueMarker{&Vars::dots_seen}},
+                                       });
+    library.bind<Content>("comet_chart",
+                          {
+                              {1, accept(Item::cartridge, &Vars::cod_hitted, "w2")},
+                              {2, CoverClip{.area = "w1", .onOpen = setFlag(&Vars::angles_seen)}},
+                          });
 
     library.bind<Content>("nursery", {
-        {1, CoverClip{.area = "w1", .onOpen = deselect}},
-        {2, DialLock{.answer = {3, 7, 12, 1},
-                     .needs = &Vars::letters_seen,
-                     .solved = &Vars::letters_used,
-                     .onSolve = dropTablet,
-                     .pause = 0ms,
-                     .sound = "numtext"}},
-        {"s2", PickupSpot{.item = Item::seedling, .taken = &Vars::plant_taken, .onTake = showEmptyNursery,
-                          .picture = "sk"}},
-    });
+                                         {1, CoverClip{.area = "w1", .onOpen = deselect}},
+                                         {2, DialLock{.answer = {3, 7, 12, 1},
+                                                      .needs = &Vars::letters_seen,
+                                                      .solved = &Vars::letters_used,
+                                                      .onSolve = dropTablet,
+                                                      .pause = 0ms,
+                                                      .sound = "numtext"}},
+                                         {"s2", PickupSpot{.item = Item::seedling,
+                                                           .taken = &Vars::plant_taken,
+                                                           .onTake = showEmptyNursery,
+                                                           .picture = "sk"}},
+                                     });
 
     library.bind<Content>("vent", {{1, WaitFor{&Vars::gun_hitted}}});
     library.bind<Content>("vent_grille", {
-        {1, accept(Item::boltGun, &Vars::gun_hitted)},
-        {nextToLastFrame, Cue{showFanSocket}},
-    });
+                                             {1, accept(Item::boltGun, &Vars::gun_hitted)},
+                                             {nextToLastFrame, Cue{showFanSocket}},
+                                         });
     library.bind<Content>("vent_fan", {
-        {1, accept(Item::fan, &Vars::fan_hitted)},
-        {nextToLastFrame, Cue{{clearMist, closeAtOnce}}},
-    });
+                                          {1, accept(Item::fan, &Vars::fan_hitted)},
+                                          {nextToLastFrame, Cue{{clearMist, closeAtOnce}}},
+                                      });
 }
-// clang-format on
 
 }  // namespace sevenlock::level6

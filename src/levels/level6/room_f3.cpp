@@ -75,44 +75,52 @@ void startReactor(Content& content) {
 
 }  // namespace
 
-// clang-format off
 void bindRoomF3(Library& library) {
-    bindRoom(library, "room_f3", {
-        .hotspots = {
-            {.name = "valve", .shut = &Vars::wheel_rotate,
-             .look = {.stages = {&Vars::wheel_hitted, &Vars::wheel_rotate}}},
-            {.name = "star-panel", .shut = &Vars::bulb_hitted,
-             .look = {.stages = {&Vars::stars_used, &Vars::bulb_hitted}}},
-            {.name = "selector", .open = &Vars::bulb_hitted, .shut = &Vars::rod_hitted,
-             .look = {.stages = {&Vars::bulb_hitted, &Vars::red_pressed, &Vars::green_light}}},
-        },
-        .items = {{offer(Item::rod, &Vars::rod_taken, "sk2")}},
-    });
+    bindRoom(library, "room_f3",
+             {
+                 .hotspots =
+                     {
+                         {.name = "valve",
+                          .shut = &Vars::wheel_rotate,
+                          .look = {.stages = {&Vars::wheel_hitted, &Vars::wheel_rotate}}},
+                         {.name = "star-panel",
+                          .shut = &Vars::bulb_hitted,
+                          .look = {.stages = {&Vars::stars_used, &Vars::bulb_hitted}}},
+                         {.name = "selector",
+                          .open = &Vars::bulb_hitted,
+                          .shut = &Vars::rod_hitted,
+                          .look = {.stages = {&Vars::bulb_hitted, &Vars::red_pressed, &Vars::green_light}}},
+                     },
+                 .items = {{offer(Item::rod, &Vars::rod_taken, "sk2")}},
+             });
     bindDoor(library, "door4", &Vars::door_open4);
 
     library.bind<Content>("valve", {
-        {1, accept(Item::wheel, &Vars::wheel_hitted)},
-        {"s1", WheelTurner{&Vars::wheel_rotate}},
-        openDoor("dd4"),
-    });
+                                       {1, accept(Item::wheel, &Vars::wheel_hitted)},
+                                       {"s1", WheelTurner{&Vars::wheel_rotate}},
+                                       openDoor("dd4"),
+                                   });
 
-    library.bind<Content>("star-panel", {
-        {1, innerView("w1")},
-        {2, DialLock{.answer = {6, 3, 4, 2},
-                     .needs = &Vars::stars_seen,
-                     .solved = &Vars::stars_used,
-                     .onSolve = showBackButton,
-                     .pause = 0ms,
-                     .sound = "numtext"}},
-        {"s2", UseTarget{.item = Item::bulb, .used = &Vars::bulb_hitted, .area = "w2", .needs = &Vars::anim_seen}},
-        {nextToLastFrame, Cue{{startReactor, refreshLook(3), closeAtOnce}}},
-    });
+    library.bind<Content>(
+        "star-panel",
+        {
+            {1, innerView("w1")},
+            {2, DialLock{.answer = {6, 3, 4, 2},
+                         .needs = &Vars::stars_seen,
+                         .solved = &Vars::stars_used,
+                         .onSolve = showBackButton,
+                         .pause = 0ms,
+                         .sound = "numtext"}},
+            {"s2",
+             UseTarget{
+                 .item = Item::bulb, .used = &Vars::bulb_hitted, .area = "w2", .needs = &Vars::anim_seen}},
+            {nextToLastFrame, Cue{{startReactor, refreshLook(3), closeAtOnce}}},
+        });
     library.bind<StageMirror>("film_reminder", {.stages = {&Vars::anim_seen}});
     library.bind<Content>("power_up", {{1, WaitFor{&Vars::system_on}}, {2, Cue{setFlag(&Vars::system_on)}}});
 
     library.bind<Content>("selector", {{1, SelectorPanel{}}});
     library.bind<StageMirror>("selector_lights", {.stages = {&Vars::red_pressed, &Vars::green_light}});
 }
-// clang-format on
 
 }  // namespace sevenlock::level6

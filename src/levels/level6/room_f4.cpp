@@ -107,45 +107,50 @@ struct StuckHandle {
 
 }  // namespace
 
-// clang-format off
 void bindRoomF4(Library& library) {
-    bindRoom(library, "room_f4", {
-        .hotspots = {
-            {.name = "dot-keypad", .open = &Vars::all_colours_hitted, .shut = &Vars::dots_used,
-             .look = {.stages = {&Vars::all_colours_hitted, &Vars::dots_used}},
-             .steps = {{2, WaitFor{&Vars::dots_used}},
-                       {nextToLastFrame, Cue{{playInRoom("dd5"), refreshLook(1), returnToRoom}}}}},
-            {.name = "cabinet", .shut = &Vars::green_taken,
-             .look = {{&Vars::handle_taken, &Vars::glass_clicked}, {{"sk1", &Vars::green_taken}}}},
-        },
-        .items = {{offer(Item::tablet, &Vars::tab_taken, "sk1")}},
-    });
+    bindRoom(
+        library, "room_f4",
+        {
+            .hotspots =
+                {
+                    {.name = "dot-keypad",
+                     .open = &Vars::all_colours_hitted,
+                     .shut = &Vars::dots_used,
+                     .look = {.stages = {&Vars::all_colours_hitted, &Vars::dots_used}},
+                     .steps = {{2, WaitFor{&Vars::dots_used}},
+                               {nextToLastFrame, Cue{{playInRoom("dd5"), refreshLook(1), returnToRoom}}}}},
+                    {.name = "cabinet",
+                     .shut = &Vars::green_taken,
+                     .look = {{&Vars::handle_taken, &Vars::glass_clicked}, {{"sk1", &Vars::green_taken}}}},
+                },
+            .items = {{offer(Item::tablet, &Vars::tab_taken, "sk1")}},
+        });
     bindDoor(library, "door5", &Vars::door_open5);
-    for (int k = 1; const Flag fitted : cellsFitted) library.bind<DoorLight>(numbered("door_light", k++), fitted);
+    for (int k = 1; const Flag fitted : cellsFitted)
+        library.bind<DoorLight>(numbered("door_light", k++), fitted);
 
     library.bind<Content>("cell_sockets", {
-        {1, Cue{ColourSocketPanel::showCells}},
-        {1, ColourSocketPanel{}},
-        {nextToLastFrame, Cue{{refreshLook(1), offerHotspots}}},
-    });
+                                              {1, Cue{ColourSocketPanel::showCells}},
+                                              {1, ColourSocketPanel{}},
+                                              {nextToLastFrame, Cue{{refreshLook(1), offerHotspots}}},
+                                          });
 
     library.bind<Content>("dot-keypad", {
-        {1, SequenceLock{.answer = "m1m8m3m5m2",
-                         .needs = &Vars::dots_seen,
-                         .solved = &Vars::dots_used,
-                         .onSolve = playHotspotsRun,
-                         .sound = "numtext",
-                         .look = playButton,
-                         .forgets = Forgets::whenFull}},
-    });
+                                            {1, SequenceLock{.answer = "m1m8m3m5m2",
+                                                             .needs = &Vars::dots_seen,
+                                                             .solved = &Vars::dots_used,
+                                                             .onSolve = playHotspotsRun,
+                                                             .sound = "numtext",
+                                                             .look = playButton,
+                                                             .forgets = Forgets::whenFull}},
+                                        });
 
     library.bind<Content>("cabinet", {
-        {1, StuckHandle{}},
-        {2, CoverClip{.open = &Vars::glass_clicked, .area = "w2"}},
-        {"s1", offer(Item::greenCell, &Vars::green_taken, "sk1")},
-    });
+                                         {1, StuckHandle{}},
+                                         {2, CoverClip{.open = &Vars::glass_clicked, .area = "w2"}},
+                                         {"s1", offer(Item::greenCell, &Vars::green_taken, "sk1")},
+                                     });
     library.bind<PlainAnimation>("stuck_handle");
 }
-// clang-format on
 
 }  // namespace sevenlock::level6

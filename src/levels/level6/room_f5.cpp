@@ -80,7 +80,6 @@ bool allChipsTaken(const Level& level) {
 
 }  // namespace
 
-// clang-format off
 void bindRoomF5(Library& library) {
     Content::Config chipBox{{1, CoverClip{.open = &Vars::box_clicked, .area = "w1"}}};
     StageMirror::Config chipBoxLook{.stages = {&Vars::box_clicked}};
@@ -91,20 +90,28 @@ void bindRoomF5(Library& library) {
     library.bind<Content>("chip-box", chipBox);
 
     const Condition boardsDone{&Vars::board_solved, &Vars::chip_complete};
-    bindRoom(library, "room_f5", {
-        .hotspots = {
-            {.name = "course", .shut = &Vars::all_angles, .look = {.stages = {&Vars::all_angles}}},
-            {.name = "chip-box", .shut = allChipsTaken, .look = chipBoxLook},
-            {.name = "launch-panel", .open = {boardsDone, &Vars::all_angles}, .shut = Flag(),
-             .look = {{boardsDone, &Vars::handle_hitted, &Vars::handle_clicked},
-                      {{"air", &Vars::board_solved}, {"course", &Vars::all_angles},
-                       {"computer", &Vars::chip_complete}}}},
-            {.name = "chip-board", .open = &Vars::rack_clicked, .shut = &Vars::chip_complete,
-             .look = {.stages = {&Vars::chip_complete}}},
-            {.name = "air", .shut = &Vars::board_solved, .look = {.stages = {&Vars::board_solved}}},
-        },
-        .items = {{offer(Item::cartridge, &Vars::cod_taken)}},
-    });
+    bindRoom(
+        library, "room_f5",
+        {
+            .hotspots =
+                {
+                    {.name = "course", .shut = &Vars::all_angles, .look = {.stages = {&Vars::all_angles}}},
+                    {.name = "chip-box", .shut = allChipsTaken, .look = chipBoxLook},
+                    {.name = "launch-panel",
+                     .open = {boardsDone, &Vars::all_angles},
+                     .shut = Flag(),
+                     .look = {{boardsDone, &Vars::handle_hitted, &Vars::handle_clicked},
+                              {{"air", &Vars::board_solved},
+                               {"course", &Vars::all_angles},
+                               {"computer", &Vars::chip_complete}}}},
+                    {.name = "chip-board",
+                     .open = &Vars::rack_clicked,
+                     .shut = &Vars::chip_complete,
+                     .look = {.stages = {&Vars::chip_complete}}},
+                    {.name = "air", .shut = &Vars::board_solved, .look = {.stages = {&Vars::board_solved}}},
+                },
+            .items = {{offer(Item::cartridge, &Vars::cod_taken)}},
+        });
     library.bind<PlainAnimation>("status_message1");
     library.bind<PlainAnimation>("status_message2");
 
@@ -116,31 +123,31 @@ void bindRoomF5(Library& library) {
     library.bind<Content>("milky_way", {{1, WaitFor{&Vars::milkyway}}, {2, Cue{setFlag(&Vars::milkyway)}}});
 
     library.bind<Content>("chip_rack", {
-        {1, CoverClip{.open = &Vars::rack_clicked, .area = "w1"}},
-        {nextToLastFrame, Cue{offerHotspots}},
-    });
+                                           {1, CoverClip{.open = &Vars::rack_clicked, .area = "w1"}},
+                                           {nextToLastFrame, Cue{offerHotspots}},
+                                       });
     library.bind<Content>("chip-board", {{1, ChipBoard{}}, reportBoard(&Vars::board_solved, 2)});
     library.bind<BoardMirror>("board_chips");
 
     library.bind<Content>("air", {{1, CoverClip{.area = "w1"}}, {2, TileBoardGate{}}});
-    library.bind<Content>("tile_board", {
-        {1, WaitFor{&Vars::plant_clicked}},
-        {2, TileSwapPuzzle{.frmArr = {2, 3, 1, 2, 3, 1},
-                           .goal = {1, 2, 3, 1, 2, 3},
-                           .partners = rowNeighbours(3),
-                           .needs = {&Vars::plant_seen1, &Vars::plant_seen2},
-                           .solved = &Vars::board_solved,
-                           .glow = {.colour = 0xFFFF00, .blur = 4, .strength = 3}}},
-        reportBoard(&Vars::chip_complete, 1),
-    });
+    library.bind<Content>("tile_board",
+                          {
+                              {1, WaitFor{&Vars::plant_clicked}},
+                              {2, TileSwapPuzzle{.frmArr = {2, 3, 1, 2, 3, 1},
+                                                 .goal = {1, 2, 3, 1, 2, 3},
+                                                 .partners = rowNeighbours(3),
+                                                 .needs = {&Vars::plant_seen1, &Vars::plant_seen2},
+                                                 .solved = &Vars::board_solved,
+                                                 .glow = {.colour = 0xFFFF00, .blur = 4, .strength = 3}}},
+                              reportBoard(&Vars::chip_complete, 1),
+                          });
 
     library.bind<Content>("launch-panel", {
-        {1, accept(Item::handle, &Vars::handle_hitted)},
-        {2, CoverClip{.open = &Vars::handle_clicked, .area = "w2"}},
-        {lastFrameOfClip, Cue{hookThrottle}},
-    });
+                                              {1, accept(Item::handle, &Vars::handle_hitted)},
+                                              {2, CoverClip{.open = &Vars::handle_clicked, .area = "w2"}},
+                                              {lastFrameOfClip, Cue{hookThrottle}},
+                                          });
     library.bind<LaunchThrottle>("throttle");
 }
-// clang-format on
 
 }  // namespace sevenlock::level6

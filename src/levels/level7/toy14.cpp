@@ -4,27 +4,32 @@
 
 namespace sevenlock::level7 {
 
-// clang-format off
 Toy14::Toy14(const LevelContext& context, Vars& vars)
-    : HotspotLevel(context, vars, {
-          .folder = "level7",
-          .total = Item::count,
-          .views = {{Item::strongbox, 2}, {Item::cutter, 3}, {Item::axeHead, 4}, {Item::phone, 5}, {Item::card, 6}},
-          .playUnmutes = true,
-          .stacks = {{Item::bullet, &Vars::bulletCount}},
-      }, {
-          .rooms = {
-              {.label = "main", .right = "f1", .hotspots = &Vars::MArr1},
-              {.label = "f1", .left = "main", .right = "f2", .hotspots = &Vars::MArr2},
-              {.label = "f2", .left = "f1", .right = "f3", .hotspots = &Vars::MArr3},
-              {.label = "f3", .left = "f2", .right = "f9", .hotspots = &Vars::MArr4},
-              {.label = "f7", .left = "f1", .right = "f8", .hotspots = &Vars::MArr5},
-              {.label = "f8", .left = "f7", .right = "f3", .hotspots = &Vars::MArr6},
-              {.label = "f9", .left = "f3", .hotspots = &Vars::MArr7},
-          },
-          .blow = {.colour = 0xFFFFFF, .blur = 5, .strength = 2},
-      }) {
-    // clang-format on
+    : HotspotLevel(context, vars,
+                   {
+                       .folder = "level7",
+                       .total = Item::count,
+                       .views = {{Item::strongbox, 2},
+                                 {Item::cutter, 3},
+                                 {Item::axeHead, 4},
+                                 {Item::phone, 5},
+                                 {Item::card, 6}},
+                       .playUnmutes = true,
+                       .stacks = {{Item::bullet, &Vars::bulletCount}},
+                   },
+                   {
+                       .rooms =
+                           {
+                               {.label = "main", .right = "f1", .hotspots = &Vars::MArr1},
+                               {.label = "f1", .left = "main", .right = "f2", .hotspots = &Vars::MArr2},
+                               {.label = "f2", .left = "f1", .right = "f3", .hotspots = &Vars::MArr3},
+                               {.label = "f3", .left = "f2", .right = "f9", .hotspots = &Vars::MArr4},
+                               {.label = "f7", .left = "f1", .right = "f8", .hotspots = &Vars::MArr5},
+                               {.label = "f8", .left = "f7", .right = "f3", .hotspots = &Vars::MArr6},
+                               {.label = "f9", .left = "f3", .hotspots = &Vars::MArr7},
+                           },
+                       .blow = {.colour = 0xFFFFFF, .blur = 5, .strength = 2},
+                   }) {
     for (const char* room : {"main", "f1", "f2", "f3", "f7", "f8", "f9"}) {
         bindRoom(library, std::string("room_") + room, {.zoom = 1ms});
     }

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 namespace sevenlock {
 namespace {
@@ -131,7 +131,7 @@ void FileStorage::syncFolder() {
 }
 
 void FileStorage::report(std::string_view action, const std::string& path) {
-    log_.failure(fmt::format("cannot {} {}: {}", action, path, std::strerror(errno)));
+    log_.failure(fmt::format("cannot {} {}: {}", action, path, std::generic_category().message(errno)));
 }
 
 }  // namespace sevenlock

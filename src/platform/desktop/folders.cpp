@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -21,7 +22,11 @@ std::optional<Path> folderNamedBy(const char* variable) {
 
 Path homeFolder() {
     if (auto home = folderNamedBy("HOME")) return *home;
-    const passwd* user = ::getpwuid(::getuid());
+    // The reentrant form: the other would share its answer with every thread that asks.
+    passwd entry{};
+    passwd* user = nullptr;
+    std::array<char, 4096> buffer{};
+    ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &user);
     return user != nullptr ? Path(user->pw_dir) : std::filesystem::temp_directory_path();
 }
 

@@ -27,6 +27,9 @@ public:
         return &found->second->value;
     }
 
+    /// Whether it is there, without counting as a use.
+    bool contains(const Key& key) const { return index_.contains(key); }
+
     /// The key must be new.
     Value& insert(const Key& key, Value value, std::size_t bytes) {
         bytes_ += bytes;

@@ -28,12 +28,15 @@ std::size_t PictureCache::Job::bytes() const {
     return sizeof(Pixel) * width * height;
 }
 
-PictureCache::PictureCache(ReadPicture read, std::size_t budget, std::size_t smallBudget)
-    : read_(std::move(read)), budget_(budget), smallBudget_(smallBudget), images_(budget + smallBudget) {
+void giveBackDroppedPictures() {
 #ifdef __GLIBC__
-    // Or the allocator keeps the memory of dropped pictures, in a heap for each thread.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): main calls it before any thread starts.
     mallopt(M_MMAP_THRESHOLD, megabyte / 4);
 #endif
+}
+
+PictureCache::PictureCache(ReadPicture read, std::size_t budget, std::size_t smallBudget)
+    : read_(std::move(read)), budget_(budget), smallBudget_(smallBudget), images_(budget + smallBudget) {
     for (int i = 0; i < workerCount; ++i) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
@@ -151,7 +154,8 @@ void PictureCache::work(const std::stop_token& stop) {
     while (changed_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
         const Job job = std::move(queue_.front());
         queue_.pop_front();
-        if (decoding_.contains(job.file) || images_.find(job.file) != nullptr) continue;
+        // A job left over from an earlier frame is no use of its picture, or the picture outlasts the budget.
+        if (decoding_.contains(job.file) || images_.contains(job.file)) continue;
         try {
             decode(job, lock);
         } catch (const std::exception&) {

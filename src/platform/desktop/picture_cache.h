@@ -19,6 +19,10 @@
 
 namespace sevenlock {
 
+/// Has the allocator hand the memory of a dropped picture back to the system, where it would keep it in a
+/// heap for each thread. It changes how every thread allocates, so it is called before any thread starts.
+void giveBackDroppedPictures();
+
 /// The bytes of a picture's file. It is called on any thread, and throws if there are none.
 using ReadPicture = std::function<std::string(const std::string& file)>;
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
+#include <system_error>
 
 namespace sevenlock {
 namespace {
@@ -37,7 +37,8 @@ void SystemBrowser::open(std::string_view address) {
     const int error = ::posix_spawnp(&process, opener_.c_str(), &actions, nullptr, arguments.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        log_.failure(fmt::format("cannot open {} with {}: {}", target, opener_, std::strerror(error)));
+        log_.failure(fmt::format("cannot open {} with {}: {}", target, opener_,
+                                 std::generic_category().message(error)));
         return;
     }
     running_.push_back(process);

@@ -25,6 +25,7 @@ TEST_F(Mistakes, AllAreReportedInOneRunWithFileAndLine) {
         {"<g data-keys='1: z=1'/>", "2: unknown key property \"z\""},
         {"<g data-keys='1: x=1 wobble'/>", "2: unknown easing \"wobble\""},
         {"<g data-name='a' data-loop=''/>", "2: data-loop cannot stand without data-frames"},
+        {"<g data-detail='2'><rect/></g>", "2: \"2\" is more detail than the picture has"},
         {"<g data-hit='0 0 5'/>", "2: \"0 0 5\" is not \"x y width height\""},
         {"<g data-class='twice'/><g data-class='twice'/>", "2: duplicate symbol \"twice\""},
         {"<g data-each='k: 1..2' data-class='odd'><rect x='{k}'/></g>", "2: symbol \"odd\" is pasted in two"},

@@ -13,7 +13,7 @@ namespace {
 /// Attributes that act on a group as a whole, and are not inherited.
 constexpr std::array effectAttributes{"filter", "clip-path", "mask", "style", "display"};
 constexpr std::array layoutAttributes{"transform", "opacity", "viewBox", "width", "height", "version"};
-constexpr std::array placementAttributes{"data-on", "data-keys", "data-pivot"};
+constexpr std::array placementAttributes{"data-on", "data-keys", "data-pivot", "data-detail"};
 
 bool isAmong(const Attribute& attribute, std::span<const char* const> names) {
     return std::ranges::count(names, attribute.name) > 0;
@@ -61,6 +61,7 @@ struct Context {
     Point shift;  ///< Of the plain groups since `parent`.
     Matrix toFile;
     double zoom = 1;
+    double detail = 1;
     bool keyed = false;
     bool fixed = true;  ///< Neither code nor keys can move it.
     Element inherited{.tag = "g"};
@@ -102,7 +103,7 @@ public:
         const Element& root = file_.root;
         forbid(root,
                {"data-name", "data-on", "data-keys", "data-pivot", "data-class", "data-symbol", "data-hidden",
-                "data-field"},
+                "data-field", "data-detail"},
                "on the root");
         read(root, "viewBox", view_, rectOf);
         Symbol& symbol = newSymbol(root, 1);
@@ -159,7 +160,10 @@ private:
         }
     }
 
-    void cutElement(const Element& element, const Context& context) {
+    void cutElement(const Element& element, const Context& around) {
+        Context context = around;
+        read(element, "data-detail", context.detail,
+             [&](auto& text) { return around.detail * detailOf(text); });
         const Element* innerClip = element.markedDescendant();
         if (innerClip && element.tag != "g") {
             return problems_.add(innerClip->where, "a <" + element.tag + "> cannot hold clips");
@@ -266,6 +270,7 @@ private:
                     .where = elements[0].where,
                     .scale = context.scale(),
                     .zoom = context.zoom,
+                    .detail = context.detail,
                     .alwaysCut = context.fixed};
         if (view_ && !context.keyed) piece.view = context.toFile.inverse() * *view_;
         return &cutting_.pieces.emplace_back(std::move(piece)).picture;

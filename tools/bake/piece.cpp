@@ -70,7 +70,8 @@ Canvas canvasFor(const Piece& piece, const Rect& ink) {
         throw Mistake("this picture is too large: " + printed(std::round(width * piece.scale)) + " by " +
                       printed(std::round(height * piece.scale)) + " on the stage");
     }
-    const double resolution = std::min({atRest * piece.zoom, affordable, fitting});
+    const double resolution =
+        std::max(smallestResolution, std::min({atRest * piece.zoom, affordable, fitting}) * piece.detail);
     Canvas canvas{.width = across.snap(resolution),
                   .height = down.snap(resolution),
                   .pixelsPerCell = pixelsPerUnit * resolution / atRest,

@@ -17,6 +17,7 @@ struct Piece {
     Where where;
     double scale = 1;          ///< Stage units for each of its own, at rest.
     double zoom = 1;           ///< The most that keys enlarge it.
+    double detail = 1;         ///< A fraction of the resolution it would be given, for what is drawn blurred.
     std::optional<Rect> view;  ///< Its file's viewBox in its own coordinates, if it may be cut to that.
     bool alwaysCut = false;    ///< Nothing can move it, so what lies outside the view is never seen.
     Picture picture;           ///< Once it is rendered. Without a file if it draws nothing.

@@ -12,7 +12,7 @@ namespace {
 constexpr std::array dataAttributes{"data-name", "data-frames", "data-labels", "data-loop",   "data-rate",
                                     "data-on",   "data-keys",   "data-pivot",  "data-class",  "data-symbol",
                                     "data-hit",  "data-block",  "data-window", "data-hidden", "data-field",
-                                    "data-each", "data-with"};
+                                    "data-each", "data-with",   "data-detail"};
 
 class Parser {
 public:

@@ -104,6 +104,12 @@ double positiveNumberOf(std::string_view text) {
     return number;
 }
 
+double detailOf(std::string_view text) {
+    const double fraction = positiveNumberOf(text);
+    if (fraction > 1) throw Mistake(inQuotes(text) + " is more detail than the picture has");
+    return fraction;
+}
+
 std::uint32_t colourOf(std::string_view text) {
     std::string digits;
     for (const char digit : text.substr(text.starts_with('#') ? 1 : text.size())) {

@@ -18,6 +18,8 @@ Matrix transformOf(std::string_view text);
 Rect rectOf(std::string_view text);
 Point pointOf(std::string_view text);
 double positiveNumberOf(std::string_view text);
+/// A fraction above 0 and at most 1.
+double detailOf(std::string_view text);
 std::uint32_t colourOf(std::string_view text);
 int frameCountOf(std::string_view text);
 

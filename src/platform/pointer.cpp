@@ -75,11 +75,20 @@ bool Pointer::takesKeyboard(const Clip& clip) {
     return field && field->width > 0 && clip.selectable_;
 }
 
+namespace {
+
+/// Whether a press may land in the clip at all, before its shapes are looked at.
+bool reachable(const Clip& clip, bool throughGates) {
+    return clip.visible() && (clip.inputEnabled() || throughGates);
+}
+
+}  // namespace
+
 /// `taking`: a clip further out listens or blocks, so this one's shapes count as that clip's.
 /// `throughGates`: as if every clip had its input on.
 Clip* Pointer::hit(Clip& clip, Point local, Point onStage, bool taking, bool throughGates) {
     const Symbol& symbol = clip.symbol();
-    if (!clip.visible() || (!clip.inputEnabled() && !throughGates)) return nullptr;
+    if (!reachable(clip, throughGates)) return nullptr;
     if (symbol.window && !symbol.window->contains(local)) return nullptr;
     if (clip.mask_ && !clip.mask_->covers(onStage)) return nullptr;
 
@@ -88,9 +97,7 @@ Clip* Pointer::hit(Clip& clip, Point local, Point onStage, bool taking, bool thr
              clip.listens(Event::press) || clip.listens(Event::click) || clip.listens(Event::release) ||
              clip.listens(Event::move);
     for (auto child = clip.children_.rbegin(); child != clip.children_.rend(); ++child) {
-        if (child->clip ? !child->clip->visible() || (!child->clip->inputEnabled() && !throughGates)
-                        : !taking)
-            continue;
+        if (child->clip ? !reachable(*child->clip, throughGates) : !taking) continue;
         const Matrix matrix = clip.lookOf(*child).matrix;
         if (!matrix.invertible()) continue;
         const Point inner = matrix.inverse() * local;

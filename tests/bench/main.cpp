@@ -164,7 +164,8 @@ void reportLateness(const ScratchFolder& results, const std::vector<int>& levels
     fmt::print("  the clips that held back the most (median figures; ranked among the pictures expected):\n");
     std::vector<std::pair<std::pair<std::string, int>, Stalls>> worst(byClip.begin(), byClip.end());
     std::ranges::stable_sort(worst, std::greater{}, [](const auto& entry) { return entry.second.frames; });
-    for (const auto& [key, entry] : worst | std::views::take(30)) {
+    worst.resize(std::min<std::size_t>(worst.size(), 30));
+    for (const auto& [key, entry] : worst) {
         fmt::print(
             "  {}: {} frames in {} stalls, {}; ranked {:.0f}, expected for {:.0f} ms, decoded for {:.0f} ms, "
             "{:.0f} ms after input; {:.1f} MB\n",

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "playtest/guide.h"
 #include "playtest/words.h"
@@ -79,10 +80,10 @@ Point centreOf(int column, int row) {
 /// What a press at each cell's centre reaches first, worked out once a cell.
 class HitGrid {
 public:
-    explicit HitGrid(const Stage& stage) : stage_(stage), hits_(columns * rows) {}
+    explicit HitGrid(const Stage& stage) : stage_(stage), hits_(static_cast<std::size_t>(columns) * rows) {}
 
     Clip* at(int column, int row) {
-        auto& [known, hit] = hits_[static_cast<std::size_t>(row * columns + column)];
+        auto& [known, hit] = hits_[static_cast<std::size_t>(row) * columns + column];
         if (!known) hit = stage_.hitAt(centreOf(column, row));
         known = true;
         return hit;
@@ -197,28 +198,49 @@ std::vector<Rect> controlAreas(int level) {
     return {buttons, strip, Rect{200, 448, 320, 32}};
 }
 
+namespace {
+
+/// A look at every third cell settles most targets: those out of play, and those whose cells that were looked
+/// at already span a fingertip. The rest are looked at cell by cell. Nothing if the target covers no cell.
+std::optional<Survey> surveyCoarseThenFine(Stage& stage, Clip& target, HitGrid& grid, Rect bounds) {
+    constexpr int coarse = 3;
+    Cells cells = Cells::around(bounds, coarse);
+    if (cells.empty()) return std::nullopt;
+    Survey found = survey(stage, target, grid, cells);
+    const bool clear = found.reached.empty() ? found.outOfPlay > 0 : found.reached.holdsFingertip(0);
+    if (!clear) {
+        cells.stride = 1;
+        found = survey(stage, target, grid, cells);
+    }
+    return found;
+}
+
+/// The names of the host's controls that a press on the target could land on.
+std::vector<std::string_view> controlsUnder(Stage& stage, Clip& target, const std::vector<Rect>& controls) {
+    std::vector<std::string_view> under;
+    for (std::size_t area = 0; area < controls.size(); ++area) {
+        if (touches(stage, target, Cells::around(target.bounds().intersection(controls[area]), 1))) {
+            under.emplace_back(controlNames[area]);
+        }
+    }
+    return under;
+}
+
+}  // namespace
+
 std::vector<TargetFault> TargetCheck::faults(Stage& stage, const Clip* room, int level) {
     const std::size_t key = fingerprint(stage, room != nullptr ? level : 0);
     if (const auto known = known_.find(key); known != known_.end()) return known->second;
 
-    // A look at every third cell settles most targets: those out of play, and those whose cells that were
-    // looked at already span a fingertip. The rest are looked at cell by cell.
-    constexpr int coarse = 3;
     const std::vector<Rect> controls = controlAreas(level);
     HitGrid grid(stage);
     std::vector<TargetFault> faults;
     stage.root().forEach([&](Clip& target) {
         if (!takesTaps(target) || !takesInput(target)) return;
         const Rect bounds = target.bounds();
-        Cells cells = Cells::around(bounds, coarse);
-        if (cells.empty()) return;
-        Survey found = survey(stage, target, grid, cells);
-        const bool clear = found.reached.empty() ? found.outOfPlay > 0 : found.reached.holdsFingertip(0);
-        if (!clear) {
-            cells.stride = 1;
-            found = survey(stage, target, grid, cells);
-        }
-        if (found.shape.empty()) return;
+        const std::optional<Survey> surveyed = surveyCoarseThenFine(stage, target, grid, bounds);
+        if (!surveyed || surveyed->shape.empty()) return;
+        const Survey& found = *surveyed;
         const auto fault = [&](std::string_view rule, std::string text) {
             faults.push_back({std::string(rule), target.path(), std::move(text)});
         };
@@ -235,10 +257,8 @@ std::vector<TargetFault> TargetCheck::faults(Stage& stage, const Clip* room, int
                                         found.reached.height()));
         }
         if (room == nullptr || !liesIn(&target, *room) || isControl(target, *room)) return;
-        for (std::size_t area = 0; area < controls.size(); ++area) {
-            if (touches(stage, target, Cells::around(bounds.intersection(controls[area]), 1))) {
-                fault(rules[2], "lies on " + std::string(controlNames[area]));
-            }
+        for (const std::string_view control : controlsUnder(stage, target, controls)) {
+            fault(rules[2], "lies on " + std::string(control));
         }
     });
     known_.emplace(key, faults);

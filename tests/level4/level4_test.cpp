@@ -141,6 +141,15 @@ TEST(Level4Screen, ShowsWhatHasBeenDone) {
         tiles.startFrom({{"lastFrame", 6}, {"open12", done}});
         tiles.run("tap dor.d3");
         EXPECT_EQ(boilerRoom.clip("dc.note").visible(), !done);
+
+        // The maze says why its beds are missing until the green board is solved, then offers the skip.
+        Player mazeRoom;
+        Guide maze(mazeRoom, 4);
+        maze.startFrom({{"lastFrame", 6}, {"puzzlesolved9", done}});
+        maze.run("tap dor.d2");
+        EXPECT_TRUE(maze.holds(done ? "dc.bed_note@2" : "dc.bed_note@1"));
+        EXPECT_EQ(mazeRoom.clip("dc.skp").visible(), done);
+        EXPECT_EQ(mazeRoom.clip("dc.beds").visible(), done);
     }
 }
 

@@ -45,6 +45,7 @@ void MazeLock::arm(Content& content) {
     const bool planSeen = needs.holds(content.level());
     content.child("beds").setVisible(planSeen);
     content.child("skp").setVisible(planSeen);
+    content.child("bed_note").gotoAndStop(planSeen ? 2 : 1);
     content.onClick(content.child("skp"), [this, &content] { solve(content); });
 }
 

@@ -51,8 +51,8 @@ void bindRoomF7(Library& library) {
     const RoomMirror::Config signals{
         .details = {{"bars", unless(&Vars::key3_hitted)},
                     {"lamp1", &Vars::key3_hitted},
-                    {"lamp2", &Vars::open11},
-                    {"lamp3", &Vars::pend_hitted}},
+                    {"lamp2", &Vars::pend_hitted},
+                    {"lamp3", &Vars::open11}},
     };
     library.bind<RoomMirror>("winch_signals", signals);
     library.bind<RoomMirror>("winch_signals_mirror", signals);

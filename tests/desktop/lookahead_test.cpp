@@ -7,6 +7,13 @@
 namespace sevenlock {
 namespace {
 
+/// The pictures of a list, in its order.
+std::vector<const Picture*> picturesOf(const std::vector<Likely>& likely) {
+    std::vector<const Picture*> pictures;
+    for (const Likely& entry : likely) pictures.push_back(entry.picture);
+    return pictures;
+}
+
 struct LookaheadTest : StageFixture {
     Picture rooms[4];
     Picture closeUp;
@@ -26,7 +33,7 @@ TEST_F(LookaheadTest, NamesTheRoomThenItsNeighboursThenItsCloseUpsThenWhatIsFurt
     symbol.placements.push_back({.symbol = &hotspot, .name = "d1", .last = 10});
     stage.root().add("level/level");
 
-    EXPECT_THAT(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}),
+    EXPECT_THAT(picturesOf(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}})),
                 testing::ElementsAre(&rooms[0], &rooms[1], &rooms[3], &closeUp, &rooms[2], &opened));
 }
 
@@ -44,8 +51,9 @@ TEST_F(LookaheadTest, NamesWhatARunningTimelineComesToNextFirst) {
     Clip& level = stage.root().add("level/level");
     level.child("lid").play();
 
-    EXPECT_THAT(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}}),
-                testing::ElementsAre(&rooms[0], &closeUp, &opened, &rooms[1], &rooms[2]));
+    EXPECT_THAT(
+        picturesOf(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}})),
+        testing::ElementsAre(&rooms[0], &closeUp, &opened, &rooms[1], &rooms[2]));
 }
 
 }  // namespace

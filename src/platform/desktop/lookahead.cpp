@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "platform/desktop/picture_cache.h"
-
 namespace sevenlock {
 namespace {
 
@@ -140,7 +138,7 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
     }
 }
 
-std::vector<const Picture*> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
+std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     PictureSet drawn;
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
     std::vector<Candidate> candidates;
@@ -149,13 +147,14 @@ std::vector<const Picture*> Lookahead::likelyPictures(Clip& root, const Drawing&
     });
     std::ranges::stable_sort(candidates, {}, &Candidate::rank);
     // The drawing comes first: what a close-up covers is wanted again as soon as that closes.
-    std::vector<const Picture*> pictures;
+    std::vector<Likely> pictures;
     PictureSet listed{nullptr};
     for (const Stroke& stroke : drawing) {
-        if (listed.insert(stroke.picture).second) pictures.push_back(stroke.picture);
+        if (listed.insert(stroke.picture).second) pictures.push_back({stroke.picture, 0});
     }
     for (const Candidate& candidate : candidates) {
-        if (listed.insert(candidate.picture).second) pictures.push_back(candidate.picture);
+        if (listed.insert(candidate.picture).second)
+            pictures.push_back({candidate.picture, candidate.distance});
     }
     return pictures;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/desktop/picture_cache.h"
 
 namespace sevenlock {
 
@@ -15,8 +16,8 @@ namespace sevenlock {
 /// must outlive it.
 class Lookahead {
 public:
-    /// Each picture once.
-    std::vector<const Picture*> likelyPictures(Clip& root, const Drawing& drawing);
+    /// Each picture once, with the fewest steps that lead to it.
+    std::vector<Likely> likelyPictures(Clip& root, const Drawing& drawing);
 
 private:
     /// A placement that a timeline governs, itself or through groups, and the frames on which it stands.

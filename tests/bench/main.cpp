@@ -260,12 +260,14 @@ void reportPlan(int level) {
     std::map<std::string, Unplanned> byClip;
     int frames = 0;
     int heldBack = 0;
+    // As in `measureLevel`, the first room comes unseen, with a second to decode it.
+    bool counts = false;
     const auto frame = [&] {
         const Drawing drawing = player.stage().draw();
         std::vector<const Picture*> pictures;
         for (const Stroke& stroke : drawing) pictures.push_back(stroke.picture);
         if (pictures == shown) return;
-        ++frames;
+        frames += counts ? 1 : 0;
         decoded.beginRound();
         // What a full opaque picture covers is not drawn.
         auto first = drawing.begin();
@@ -290,7 +292,7 @@ void reportPlan(int level) {
                 entry.fewestSteps = listed->steps;
             entry.megabytes += static_cast<double>(PictureCache::bytesOf(*picture)) / megabyte;
         }
-        if (missing > megabyte / 8) {
+        if (counts && missing > megabyte / 8) {
             ++heldBack;
             for (const auto& [where, clip] : late) {
                 Unplanned& entry = byClip[where];
@@ -317,7 +319,7 @@ void reportPlan(int level) {
             }
         } else {
             player.run(line);
-            if (words[0] == "start") shown.clear();
+            counts = words[0] != "start";
             frame();
         }
     }

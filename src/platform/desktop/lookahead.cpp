@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <tuple>
 
 namespace sevenlock {
 namespace {
 
-/// What is placed but not drawn is mostly dialogs, which open less often than a timeline steps.
-constexpr int distanceOfHidden = 2;
+/// What is placed but not drawn is mostly a close-up about to grow in, or a dialog: it is as near as the next
+/// step.
+constexpr int distanceOfHidden = 1;
+/// A mirror of a close-up, a lamp, a switch: a clip of so few frames shows its first or, once done, its last,
+/// as the game stands when its room is entered, so the small pictures of both are as near.
+constexpr int fewFrames = 4;
 
 /// How many changes lie between two frames, round the end too: the last room of a ring lies beside the first,
 /// and a clip that code sets by the state of the game shows its first frame or, once done, its last.
@@ -46,6 +51,29 @@ void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& vis
 
 }  // namespace
 
+/// The frames around the current one that the most placements stand on throughout, but not on all, and in
+/// which something changes: the rooms of a level, which share its arrows and its strip, with its pages
+/// outside. None while the timeline plays.
+std::pair<int, int> Lookahead::runAround(const Clip& clip, const Learnt& learnt) {
+    if (clip.playing()) return {0, 0};
+    const int current = clip.currentFrame();
+    std::map<std::pair<int, int>, int> spans;
+    for (const Governed& governed : learnt.governed) {
+        if (current < governed.first || current > governed.last || governed.first == governed.last) continue;
+        if (governed.first <= 1 && governed.last >= clip.symbol().frames) continue;
+        ++spans[{governed.first, governed.last}];
+    }
+    std::pair<int, int> run{0, 0};
+    int most = 0;
+    for (const auto& [span, count] : spans) {
+        // A room of several frames is no run of rooms.
+        const auto changes = std::ranges::count_if(
+            learnt.changes, [&](int change) { return change >= span.first && change <= span.second; });
+        if (count > most && changes > 1) run = span, most = count;
+    }
+    return run;
+}
+
 struct Lookahead::Candidate {
     const Picture* picture;
     int distance;
@@ -78,8 +106,11 @@ const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     };
     for (const Governed& governed : learnt.governed) {
         const int steps = stepsTo(learnt.changes, 1, governed.first, governed.last);
-        if (governed.placement->picture != nullptr) {
-            add(governed.placement->picture, steps);
+        if (const Picture* picture = governed.placement->picture) {
+            const bool eitherEnd = symbol.frames <= fewFrames && isSmall(*picture);
+            add(picture, eitherEnd ? std::min(steps, stepsTo(learnt.changes, learnt.changes.back(),
+                                                             governed.first, governed.last))
+                                   : steps);
         } else {
             for (const Shown& shown : learn(*governed.placement->symbol).shown)
                 add(shown.picture, steps + shown.away);
@@ -116,12 +147,20 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
     const double shownArea = shownAreaOf(clip, drawn);
     const Learnt& learnt = learn(clip.symbol());
     const int current = clip.currentFrame();
+    // Only the timeline that shows the whole stage, the level's, has rooms and pages. What lies outside its
+    // rooms is further than any of them.
+    const auto [runFirst, runLast] =
+        shownArea >= stageArea.width * stageArea.height ? runAround(clip, learnt) : std::pair(0, 0);
+    const auto stepsAcrossRun = static_cast<int>(std::ranges::count_if(
+        learnt.changes, [&](int change) { return change >= runFirst && change <= runLast; }));
     for (const Governed& governed : learnt.governed) {
         const bool placed = current >= governed.first && current <= governed.last;
         // A clip that is placed has its own turn.
         if (placed && governed.placement->picture == nullptr) continue;
         int distance = placed ? distanceOfHidden
                               : std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
+        if (runFirst > 0 && (governed.last < runFirst || governed.first > runLast))
+            distance += stepsAcrossRun;
         // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
         if (clip.playing() && governed.first > current) {
             distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
@@ -138,12 +177,31 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
     }
 }
 
+/// What a press on a clip leads to is one step away, however far along its timeline that lies, and ranks with
+/// the rooms.
+void Lookahead::addLead(const Clip::Lead& lead, const PictureSet& drawn, std::vector<Candidate>& candidates) {
+    const double fullStage = stageArea.width * stageArea.height;
+    const auto add = [&](const Picture* picture, int away) {
+        if (!drawn.contains(picture)) candidates.push_back({picture, 1 + away, fullStage, 0});
+    };
+    for (const Governed& governed : learn(*lead.timeline).governed) {
+        if (lead.frame < governed.first || lead.frame > governed.last) continue;
+        if (governed.placement->picture != nullptr) {
+            add(governed.placement->picture, 0);
+        } else {
+            for (const Shown& shown : learn(*governed.placement->symbol).shown)
+                add(shown.picture, shown.away);
+        }
+    }
+}
+
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     PictureSet drawn;
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
     std::vector<Candidate> candidates;
     root.forEach([&](const Clip& clip) {
         if (clip.symbol().frames > 0) addTimeline(clip, drawn, candidates);
+        if (clip.lead().timeline != nullptr && clip.visible()) addLead(clip.lead(), drawn, candidates);
     });
     std::ranges::stable_sort(candidates, {}, &Candidate::rank);
     // The drawing comes first: what a close-up covers is wanted again as soon as that closes.

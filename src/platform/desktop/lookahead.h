@@ -40,7 +40,9 @@ private:
     using PictureSet = std::unordered_set<const Picture*>;
 
     const Learnt& learn(const Symbol& symbol);
+    static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
     double shownAreaOf(const Clip& clip, const PictureSet& drawn);
+    void addLead(const Clip::Lead& lead, const PictureSet& drawn, std::vector<Candidate>& candidates);
     void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
 
     std::unordered_map<const Symbol*, Learnt> learnt_;

@@ -96,21 +96,22 @@ std::vector<const Picture*> withinBudgets(const std::vector<Likely>& likely, std
         chosen.push_back(&picture);
         return true;
     };
-    // The small pictures of one step that found no room in their own budget.
+    // The pictures of one step that found no room in their own budget, which borrow from the other's rest.
     std::vector<const Picture*> overflow;
     const auto lend = [&] {
-        for (const Picture* picture : overflow) take(*picture, bytes, budget);
+        for (const Picture* picture : overflow) {
+            if (isSmall(*picture)) {
+                take(*picture, bytes, budget);
+            }
+        }
         overflow.clear();
     };
     for (std::size_t i = 0; i < likely.size(); ++i) {
         const Picture& picture = *likely[i].picture;
         // Equal pictures share a file, which is decoded once.
         if (!files.insert(picture.file).second) continue;
-        if (!isSmall(picture)) {
-            take(picture, bytes, budget);
-        } else if (!take(picture, smallBytes, smallBudget)) {
+        if (isSmall(picture) ? !take(picture, smallBytes, smallBudget) : !take(picture, bytes, budget))
             overflow.push_back(&picture);
-        }
         if (i + 1 == likely.size() || likely[i + 1].steps != likely[i].steps) lend();
     }
     return chosen;

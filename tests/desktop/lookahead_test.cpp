@@ -120,5 +120,43 @@ TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearD
     EXPECT_EQ(stepsTo(likely, open), stepsTo(likely, shut) + 1);
 }
 
+TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesButDoesNotDrawYet) {
+    symbol.frames = 1;
+    symbol.placements = {{.picture = &rooms[0]}, {.picture = &closeUp}};
+    Clip& clip = stage.root().add("level/level");
+    const auto stepsToCloseUp = [&] {
+        return stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), closeUp);
+    };
+
+    EXPECT_EQ(stepsToCloseUp(), 1);
+    clip.hide();
+    EXPECT_EQ(stepsToCloseUp(), 2);
+}
+
+TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther) {
+    // The shell's menu on frame 1, a level on frame 2, the list of levels on frame 3.
+    Picture menu;
+    Picture list;
+    rooms[0].area = stageArea;
+    const Symbol level{
+        .frames = 2,
+        .placements = {{.picture = &rooms[0], .last = 1}, {.picture = &rooms[1], .first = 2, .last = 2}}};
+    symbol.frames = 3;
+    symbol.placements = {{.picture = &menu, .last = 1},
+                         {.symbol = &level, .name = "red", .first = 2, .last = 2},
+                         {.picture = &list, .first = 3, .last = 3}};
+    Clip& shell = stage.root().add("shell");
+    const auto stepsToPages = [&](const Drawing& drawing) {
+        const auto likely = Lookahead().likelyPictures(stage.root(), drawing);
+        return std::pair(stepsTo(likely, menu), stepsTo(likely, list));
+    };
+
+    EXPECT_EQ(stepsToPages({{.picture = &list}}), std::pair(1, 0));
+    shell.gotoAndStop(2);
+    const auto [toMenu, toList] = stepsToPages({{.picture = &rooms[0]}});
+    EXPECT_GT(toMenu, stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[1]));
+    EXPECT_GT(toList, 2);
+}
+
 }  // namespace
 }  // namespace sevenlock

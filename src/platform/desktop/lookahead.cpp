@@ -8,9 +8,10 @@
 namespace sevenlock {
 namespace {
 
-/// What is placed but not drawn is mostly a close-up about to grow in, or a dialog: it is as near as the next
-/// step.
-constexpr int distanceOfHidden = 1;
+constexpr int distanceOfUndrawn = 1;
+constexpr int distanceOfHidden = 2;
+/// How much further than its steps lies a page of the shell, seen from a level.
+constexpr int distanceOfPages = 2;
 /// A mirror of a close-up, a lamp, a switch: a clip of so few frames shows its first or, once done, its last,
 /// as the game stands when its room is entered, so the small pictures of both are as near.
 constexpr int fewFrames = 4;
@@ -116,7 +117,10 @@ const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
                 add(shown.picture, steps + shown.away);
         }
     }
-    for (const auto& [picture, steps] : away) learnt.shown.push_back({picture, steps});
+    for (const auto& [picture, steps] : away) {
+        learnt.shown.push_back({picture, steps});
+        learnt.largestArea = std::max(learnt.largestArea, picture->area.width * picture->area.height);
+    }
     std::ranges::sort(learnt.shown, {},
                       [](const Shown& shown) { return std::pair(shown.away, shown.picture->file); });
     return learnt_.emplace(&symbol, std::move(learnt)).first->second;
@@ -153,14 +157,29 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
         shownArea >= stageArea.width * stageArea.height ? runAround(clip, learnt) : std::pair(0, 0);
     const auto stepsAcrossRun = static_cast<int>(std::ranges::count_if(
         learnt.changes, [&](int change) { return change >= runFirst && change <= runLast; }));
+    // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
+    // the pages of the menu.
+    const bool hosts =
+        runFirst == 0 && !clip.playing() &&
+        std::ranges::any_of(learnt.governed, [&](const Governed& governed) {
+            return current >= governed.first && current <= governed.last &&
+                   governed.placement->symbol != nullptr && governed.placement->symbol->frames > 0 &&
+                   learn(*governed.placement->symbol).largestArea >= stageArea.width * stageArea.height;
+        });
+    // What a hidden clip places is a dialog, which opens less often than a timeline steps; what a clip in
+    // sight places but does not draw is a close-up about to grow in.
+    bool inSight = true;
+    for (const Clip* outer = &clip; outer != nullptr; outer = outer->parent())
+        inSight = inSight && outer->visible();
     for (const Governed& governed : learnt.governed) {
         const bool placed = current >= governed.first && current <= governed.last;
         // A clip that is placed has its own turn.
         if (placed && governed.placement->picture == nullptr) continue;
-        int distance = placed ? distanceOfHidden
+        int distance = placed ? (inSight ? distanceOfUndrawn : distanceOfHidden)
                               : std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
         if (runFirst > 0 && (governed.last < runFirst || governed.first > runLast))
             distance += stepsAcrossRun;
+        if (hosts && !placed) distance += distanceOfPages;
         // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
         if (clip.playing() && governed.first > current) {
             distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);

@@ -35,6 +35,7 @@ private:
         std::vector<Governed> governed;
         std::vector<int> changes;  ///< The frames on which something new comes, in order.
         std::vector<Shown> shown;  ///< Each picture once.
+        double largestArea = 0;    ///< Of the pictures shown.
     };
     struct Candidate;
     using PictureSet = std::unordered_set<const Picture*>;

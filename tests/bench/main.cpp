@@ -280,9 +280,15 @@ void reportPlan(int level) {
         }
         std::size_t missing = 0;
         std::map<std::string, Unplanned> late;
+        // All that the frame shows is used before anything missing comes, as in `PictureCache::need`.
+        std::vector<const Picture*> absent;
         for (auto stroke = first; stroke != drawing.end(); ++stroke) {
             const Picture* picture = stroke->picture;
-            if (picture == nullptr || stroke->glow || decoded.find(picture->file) != nullptr) continue;
+            if (picture != nullptr && !stroke->glow && decoded.find(picture->file) == nullptr)
+                absent.push_back(picture);
+        }
+        for (const Picture* picture : absent) {
+            if (decoded.contains(picture->file)) continue;
             missing += PictureCache::bytesOf(*picture);
             decoded.insert(picture->file, true, PictureCache::bytesOf(*picture));
             const auto listed = std::ranges::find(lastList, picture, &Likely::picture);

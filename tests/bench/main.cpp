@@ -311,10 +311,10 @@ void reportPlan(int level) {
         shown = pictures;
         lastList = lookahead.likelyPictures(player.stage().root(), drawing);
         const auto chosen = withinBudgets(lastList, pictureBudget, smallPictureBudget);
-        for (auto picture = chosen.rbegin(); picture != chosen.rend(); ++picture) {
-            if (decoded.find((*picture)->file) == nullptr)
-                decoded.insert((*picture)->file, true, PictureCache::bytesOf(**picture));
-        }
+        std::for_each(chosen.rbegin(), chosen.rend(), [&](const Picture* picture) {
+            if (decoded.find(picture->file) == nullptr)
+                decoded.insert(picture->file, true, PictureCache::bytesOf(*picture));
+        });
     };
     for (const Line& line : linesOf(traceOf(fmt::format("start {}\nfinish", level)))) {
         const auto words = split(line.text);

@@ -16,6 +16,7 @@ int stepsTo(const std::vector<Likely>& likely, const Picture& picture) {
 /// The pictures of a list, in its order.
 std::vector<const Picture*> picturesOf(const std::vector<Likely>& likely) {
     std::vector<const Picture*> pictures;
+    pictures.reserve(likely.size());
     for (const Likely& entry : likely) pictures.push_back(entry.picture);
     return pictures;
 }

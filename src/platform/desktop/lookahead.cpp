@@ -24,6 +24,12 @@ int stepsBetween(const std::vector<int>& changes, int from, int to) {
     return static_cast<int>(std::min(steps, std::ssize(changes) - steps));
 }
 
+/// How many of the changes lie within a run of frames.
+int stepsWithin(const std::vector<int>& changes, std::pair<int, int> run) {
+    return static_cast<int>(std::ranges::count_if(
+        changes, [&](int change) { return change >= run.first && change <= run.second; }));
+}
+
 /// How many changes a running timeline passes on its way from one frame to a later one.
 int stepsAhead(const std::vector<int>& changes, int from, int to) {
     return static_cast<int>(std::ranges::upper_bound(changes, to) - std::ranges::upper_bound(changes, from));
@@ -51,29 +57,6 @@ void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& vis
 }
 
 }  // namespace
-
-/// The frames around the current one that the most placements stand on throughout, but not on all, and in
-/// which something changes: the rooms of a level, which share its arrows and its strip, with its pages
-/// outside. None while the timeline plays.
-std::pair<int, int> Lookahead::runAround(const Clip& clip, const Learnt& learnt) {
-    if (clip.playing()) return {0, 0};
-    const int current = clip.currentFrame();
-    std::map<std::pair<int, int>, int> spans;
-    for (const Governed& governed : learnt.governed) {
-        if (current < governed.first || current > governed.last || governed.first == governed.last) continue;
-        if (governed.first <= 1 && governed.last >= clip.symbol().frames) continue;
-        ++spans[{governed.first, governed.last}];
-    }
-    std::pair<int, int> run{0, 0};
-    int most = 0;
-    for (const auto& [span, count] : spans) {
-        // A room of several frames is no run of rooms.
-        const auto changes = std::ranges::count_if(
-            learnt.changes, [&](int change) { return change >= span.first && change <= span.second; });
-        if (count > most && changes > 1) run = span, most = count;
-    }
-    return run;
-}
 
 struct Lookahead::Candidate {
     const Picture* picture;
@@ -145,45 +128,80 @@ double Lookahead::shownAreaOf(const Clip& clip, const PictureSet& drawn) {
     return largest;
 }
 
+/// The frames around the current one that the most placements stand on throughout, but not on all, and in
+/// which something changes: the rooms of a level, which share its arrows and its strip, with its pages
+/// outside. None while the timeline plays.
+std::pair<int, int> Lookahead::runAround(const Clip& clip, const Learnt& learnt) {
+    if (clip.playing()) return {0, 0};
+    const int current = clip.currentFrame();
+    std::map<std::pair<int, int>, int> spans;
+    for (const Governed& governed : learnt.governed) {
+        if (current < governed.first || current > governed.last || governed.first == governed.last) continue;
+        if (governed.first <= 1 && governed.last >= clip.symbol().frames) continue;
+        ++spans[{governed.first, governed.last}];
+    }
+    std::pair<int, int> run{0, 0};
+    int most = 0;
+    for (const auto& entry : spans) {
+        // A room of several frames is no run of rooms.
+        if (entry.second > most && stepsWithin(learnt.changes, entry.first) > 1) {
+            run = entry.first;
+            most = entry.second;
+        }
+    }
+    return run;
+}
+
+Lookahead::Bearings Lookahead::bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea) {
+    Bearings bearings{.current = clip.currentFrame(), .playing = clip.playing()};
+    // Only the timeline that shows the whole stage, the level's, has rooms and pages. What lies outside its
+    // rooms is further than any of them.
+    if (shownArea >= stageArea.width * stageArea.height) bearings.run = runAround(clip, learnt);
+    bearings.stepsAcrossRun = stepsWithin(learnt.changes, bearings.run);
+    // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
+    // the pages of the menu.
+    bearings.hosts = bearings.run.first == 0 && !bearings.playing &&
+                     std::ranges::any_of(learnt.governed, [&](const Governed& governed) {
+                         const Symbol* symbol = governed.placement->symbol;
+                         return bearings.current >= governed.first && bearings.current <= governed.last &&
+                                symbol != nullptr && symbol->frames > 0 &&
+                                learn(*symbol).largestArea >= stageArea.width * stageArea.height;
+                     });
+    // What a hidden clip places is a dialog, which opens less often than a timeline steps; what a clip in
+    // sight places but does not draw is a close-up about to grow in.
+    for (const Clip* outer = &clip; outer != nullptr; outer = outer->parent()) {
+        bearings.inSight = bearings.inSight && outer->visible();
+    }
+    return bearings;
+}
+
+int Lookahead::distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed) {
+    const int current = bearings.current;
+    if (current >= governed.first && current <= governed.last)
+        return bearings.inSight ? distanceOfUndrawn : distanceOfHidden;
+    int distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
+    const auto [runFirst, runLast] = bearings.run;
+    if (runFirst > 0 && (governed.last < runFirst || governed.first > runLast))
+        distance += bearings.stepsAcrossRun;
+    if (bearings.hosts) distance += distanceOfPages;
+    // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
+    if (bearings.playing && governed.first > current) {
+        distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
+    }
+    return distance;
+}
+
 void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates) {
     int depth = 0;
     for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent()) ++depth;
     const double shownArea = shownAreaOf(clip, drawn);
     const Learnt& learnt = learn(clip.symbol());
-    const int current = clip.currentFrame();
-    // Only the timeline that shows the whole stage, the level's, has rooms and pages. What lies outside its
-    // rooms is further than any of them.
-    const auto [runFirst, runLast] =
-        shownArea >= stageArea.width * stageArea.height ? runAround(clip, learnt) : std::pair(0, 0);
-    const auto stepsAcrossRun = static_cast<int>(std::ranges::count_if(
-        learnt.changes, [&](int change) { return change >= runFirst && change <= runLast; }));
-    // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
-    // the pages of the menu.
-    const bool hosts =
-        runFirst == 0 && !clip.playing() &&
-        std::ranges::any_of(learnt.governed, [&](const Governed& governed) {
-            return current >= governed.first && current <= governed.last &&
-                   governed.placement->symbol != nullptr && governed.placement->symbol->frames > 0 &&
-                   learn(*governed.placement->symbol).largestArea >= stageArea.width * stageArea.height;
-        });
-    // What a hidden clip places is a dialog, which opens less often than a timeline steps; what a clip in
-    // sight places but does not draw is a close-up about to grow in.
-    bool inSight = true;
-    for (const Clip* outer = &clip; outer != nullptr; outer = outer->parent())
-        inSight = inSight && outer->visible();
+    const Bearings bearings = bearingsOf(clip, learnt, shownArea);
     for (const Governed& governed : learnt.governed) {
-        const bool placed = current >= governed.first && current <= governed.last;
+        const bool placed = bearings.current >= governed.first && bearings.current <= governed.last;
         // A clip that is placed has its own turn.
         if (placed && governed.placement->picture == nullptr) continue;
-        int distance = placed ? (inSight ? distanceOfUndrawn : distanceOfHidden)
-                              : std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
-        if (runFirst > 0 && (governed.last < runFirst || governed.first > runLast))
-            distance += stepsAcrossRun;
-        if (hosts && !placed) distance += distanceOfPages;
-        // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
-        if (clip.playing() && governed.first > current) {
-            distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
-        }
+        const int distance = distanceTo(bearings, learnt, governed);
         const auto add = [&](const Picture* picture, int away) {
             if (!drawn.contains(picture)) candidates.push_back({picture, distance + away, shownArea, depth});
         };

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/clip.h"
@@ -38,10 +39,21 @@ private:
         double largestArea = 0;    ///< Of the pictures shown.
     };
     struct Candidate;
+    /// Where a timeline stands, which decides how far its other frames lie.
+    struct Bearings {
+        int current;
+        bool playing;
+        bool inSight = true;
+        std::pair<int, int> run{0, 0};  ///< Of rooms, if it has them.
+        int stepsAcrossRun = 0;
+        bool hosts = false;  ///< It is the shell around a level.
+    };
     using PictureSet = std::unordered_set<const Picture*>;
 
     const Learnt& learn(const Symbol& symbol);
     static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
+    Bearings bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea);
+    static int distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed);
     double shownAreaOf(const Clip& clip, const PictureSet& drawn);
     void addLead(const Clip::Lead& lead, const PictureSet& drawn, std::vector<Candidate>& candidates);
     void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);

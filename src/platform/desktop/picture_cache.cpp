@@ -139,9 +139,9 @@ void PictureCache::expect(const std::vector<Likely>& pictures) {
     expected_ = std::move(expected);
     queue_.clear();
     // Backwards, so that the likeliest count as the most recently used.
-    for (auto picture = chosen.rbegin(); picture != chosen.rend(); ++picture) {
-        if (images_.find((*picture)->file) == nullptr) queue_.emplace_front(**picture);
-    }
+    std::for_each(chosen.rbegin(), chosen.rend(), [this](const Picture* picture) {
+        if (images_.find(picture->file) == nullptr) queue_.emplace_front(*picture);
+    });
     if (!queue_.empty()) changed_.notify_all();
 }
 

@@ -236,13 +236,14 @@ public:
 
     // A hint for what prepares pictures ahead. It changes nothing in play.
 
-    /// Where a press on this clip may take a timeline.
+    /// Where a press on this clip, or its own end, may take a timeline.
     struct Lead {
         const Symbol* timeline = nullptr;  ///< Null: nowhere that the code knows of.
         int frame = 0;
     };
-    /// A press on this clip may move `timeline` to a frame, by number or label: what that frame shows is then
-    /// decoded ahead among the nearest pictures. A frame that the art lacks leads nowhere, without a defect.
+    /// A press on this clip, or its own end, may move `timeline` to a frame, by number or label: what that
+    /// frame shows is then decoded ahead among the nearest pictures. A frame that the art lacks leads
+    /// nowhere, without a defect.
     void leadsTo(const Clip& timeline, const Frame& frame);
     void leadsNowhere() { lead_ = {}; }
     const Lead& lead() const { return lead_; }

@@ -358,6 +358,8 @@ void reportPlaytest() {
 
 int main(int argc, char** argv) {
     using namespace sevenlock;
+    // As the game does, or the memory measured keeps every picture ever dropped.
+    giveBackDroppedPictures();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         if (argc > 2 && std::string_view(argv[1]) == "plan") {

@@ -40,6 +40,7 @@ void HotspotLevel::enterRoom(bool firstOfRun) {
     const auto aim = [&](std::string_view arrow, std::string& target, const std::string& label) {
         if (label.empty()) return;
         if (!reopens) child(arrow).show();
+        child(arrow).leadsTo(*this, label);
         target = label;
     };
     aim("Left_btn", Tstr, entered.left);

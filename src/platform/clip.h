@@ -234,6 +234,20 @@ public:
     void stopDrag();
     void setPointerHidden(bool hidden);
 
+    // A hint for what prepares pictures ahead. It changes nothing in play.
+
+    /// Where a press on this clip, or its own end, may take a timeline.
+    struct Lead {
+        const Symbol* timeline = nullptr;  ///< Null: nowhere that the code knows of.
+        int frame = 0;
+    };
+    /// A press on this clip, or its own end, may move `timeline` to a frame, by number or label: what that
+    /// frame shows is then decoded ahead among the nearest pictures. A frame that the art lacks leads
+    /// nowhere, without a defect.
+    void leadsTo(const Clip& timeline, const Frame& frame);
+    void leadsNowhere() { lead_ = {}; }
+    const Lead& lead() const { return lead_; }
+
     /// Reports as a defect that it lacks something that the code asked for, such as "child d3 on frame 2",
     /// unless it has left the stage, where its code may still be running to its end.
     void reportMissing(const std::string& what) const;
@@ -316,6 +330,7 @@ private:
     Handle<> mask_;
     Handle<> masked_;
     std::string text_;
+    Lead lead_;
 };
 
 }  // namespace sevenlock

@@ -34,6 +34,13 @@ int Clip::resolve(const Frame& frame) const {
     return 0;
 }
 
+void Clip::leadsTo(const Clip& timeline, const Frame& frame) {
+    const int total = timeline.totalFrames();
+    int number = frame.number > 0 ? frame.number : total + 1 + frame.number;
+    if (frame.number == 0) number = timeline.symbol().frameOf(frame.label);
+    lead_ = number >= 1 && number <= total ? Lead{&timeline.symbol(), number} : Lead{};
+}
+
 void Clip::nextFrame() {
     jump(std::min(frame_ + 1, totalFrames()), false);
 }

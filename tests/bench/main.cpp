@@ -11,6 +11,7 @@
 
 #include "bench/shown_player.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/lookahead.h"
 #include "platform/picture_pack.h"
 #include "playtest/guide.h"
 #include "support/real_game.h"
@@ -240,6 +241,107 @@ void reportVisits() {
     fmt::print("memory after each of 8 rounds through the {} levels:{} MB\n", levels.size(), sizes);
 }
 
+/// A clip whose pictures the list left out, and how few steps away it had them.
+struct Unplanned {
+    int frames = 0;
+    int fewestSteps = -1;  ///< -1 if it never listed them.
+    double megabytes = 0;
+};
+
+/// A level played without a window, as if every picture were decoded at once: the frames that would still
+/// wait are those whose pictures the list of expected pictures ranked too far down to fit the budgets. It
+/// takes a second, where `measureLevel` takes minutes, so it is the quick test of a change to the order.
+void reportPlan(int level) {
+    Player player;
+    Lookahead lookahead;
+    LruCache<std::string, bool> decoded(pictureBudget + smallPictureBudget);
+    std::vector<const Picture*> shown;
+    std::vector<Likely> lastList;
+    std::map<std::string, Unplanned> byClip;
+    int frames = 0;
+    int heldBack = 0;
+    // As in `measureLevel`, the first room comes unseen, with a second to decode it.
+    bool counts = false;
+    const auto frame = [&] {
+        const Drawing drawing = player.stage().draw();
+        std::vector<const Picture*> pictures;
+        for (const Stroke& stroke : drawing) pictures.push_back(stroke.picture);
+        if (pictures == shown) return;
+        frames += counts ? 1 : 0;
+        decoded.beginRound();
+        // What a full opaque picture covers is not drawn.
+        auto first = drawing.begin();
+        for (auto stroke = drawing.begin(); stroke != drawing.end(); ++stroke) {
+            const Picture* picture = stroke->picture;
+            if (picture != nullptr && !stroke->glow && picture->opaque && stroke->alpha >= 1 &&
+                stroke->region.empty() &&
+                (stroke->matrix * picture->area).intersection(stageArea) == stageArea)
+                first = stroke;
+        }
+        std::size_t missing = 0;
+        std::map<std::string, Unplanned> late;
+        // All that the frame shows is used before anything missing comes, as in `PictureCache::need`.
+        std::vector<const Picture*> absent;
+        for (auto stroke = first; stroke != drawing.end(); ++stroke) {
+            const Picture* picture = stroke->picture;
+            if (picture != nullptr && !stroke->glow && decoded.find(picture->file) == nullptr)
+                absent.push_back(picture);
+        }
+        for (const Picture* picture : absent) {
+            if (decoded.contains(picture->file)) continue;
+            missing += PictureCache::bytesOf(*picture);
+            decoded.insert(picture->file, true, PictureCache::bytesOf(*picture));
+            const auto listed = std::ranges::find(lastList, picture, &Likely::picture);
+            Unplanned& entry = late[whereShown(player.stage().root(), picture)];
+            entry.frames = 1;
+            if (listed != lastList.end() && (entry.fewestSteps < 0 || listed->steps < entry.fewestSteps))
+                entry.fewestSteps = listed->steps;
+            entry.megabytes += static_cast<double>(PictureCache::bytesOf(*picture)) / megabyte;
+        }
+        if (counts && missing > megabyte / 8) {
+            ++heldBack;
+            for (const auto& [where, clip] : late) {
+                Unplanned& entry = byClip[where];
+                entry.frames += 1;
+                entry.megabytes = std::max(entry.megabytes, clip.megabytes);
+                if (clip.fewestSteps >= 0 && (entry.fewestSteps < 0 || clip.fewestSteps < entry.fewestSteps))
+                    entry.fewestSteps = clip.fewestSteps;
+            }
+        }
+        shown = pictures;
+        lastList = lookahead.likelyPictures(player.stage().root(), drawing);
+        const auto chosen = withinBudgets(lastList, pictureBudget, smallPictureBudget);
+        std::for_each(chosen.rbegin(), chosen.rend(), [&](const Picture* picture) {
+            if (decoded.find(picture->file) == nullptr)
+                decoded.insert(picture->file, true, PictureCache::bytesOf(*picture));
+        });
+    };
+    for (const Line& line : linesOf(traceOf(fmt::format("start {}\nfinish", level)))) {
+        const auto words = split(line.text);
+        if (words[0] == "wait") {
+            for (Player::Duration left(wholeNumber(words[1])); left > 0ms; left -= 16ms) {
+                player.wait(std::min<Player::Duration>(left, 16ms));
+                frame();
+            }
+        } else {
+            player.run(line);
+            counts = words[0] != "start";
+            frame();
+        }
+    }
+    fmt::print("level {}: {} of {} frames would wait with every picture decoded at once\n", level, heldBack,
+               frames);
+    std::vector<std::pair<std::string, Unplanned>> worst(byClip.begin(), byClip.end());
+    std::ranges::stable_sort(worst, std::greater{}, [](const auto& entry) { return entry.second.frames; });
+    worst.resize(std::min<std::size_t>(worst.size(), 12));
+    for (const auto& [where, entry] : worst) {
+        fmt::print("  {}: {} frames, {}; {:.1f} MB\n", where, entry.frames,
+                   entry.fewestSteps < 0 ? std::string("never listed")
+                                         : fmt::format("listed {} steps away", entry.fewestSteps),
+                   entry.megabytes);
+    }
+}
+
 void reportPlaytest() {
     const ScratchFolder folder;
     std::string script;
@@ -256,8 +358,15 @@ void reportPlaytest() {
 
 int main(int argc, char** argv) {
     using namespace sevenlock;
+    // As the game does, or the memory measured keeps every picture ever dropped.
+    giveBackDroppedPictures();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
+        if (argc > 2 && std::string_view(argv[1]) == "plan") {
+            // What the order of the list of expected pictures costs, at once: bench plan LEVEL…
+            for (int i = 2; i < argc; ++i) reportPlan(wholeNumber(argv[i]));
+            return 0;
+        }
         if (argc == 3) {
             measureLevel(wholeNumber(argv[1]), argv[2]);
             return 0;

@@ -24,7 +24,8 @@ bool shows(const Symbol& symbol, int frame, const Picture* picture) {
     });
 }
 
-/// The path and frame of the clip that shows a picture.
+}  // namespace
+
 std::string whereShown(Clip& root, const Picture* picture) {
     std::string where = "?";
     root.forEach([&](Clip& clip) {
@@ -34,8 +35,6 @@ std::string whereShown(Clip& root, const Picture* picture) {
     });
     return where;
 }
-
-}  // namespace
 
 void TimedCanvas::clear(const Rect& part) {
     timed([&] { canvas_.clear(part); });

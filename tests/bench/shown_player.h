@@ -12,6 +12,9 @@ namespace sevenlock {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// The path and frame of the clip that shows a picture.
+std::string whereShown(Clip& root, const Picture* picture);
+
 /// Hands everything on to another canvas, and adds up the time that takes: with a GPU it is not ours to
 /// spend.
 class TimedCanvas : public Canvas {

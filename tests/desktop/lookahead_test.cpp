@@ -7,12 +7,27 @@
 namespace sevenlock {
 namespace {
 
+/// How many steps away a list has a picture, or -1.
+int stepsTo(const std::vector<Likely>& likely, const Picture& picture) {
+    const auto found = std::ranges::find(likely, &picture, &Likely::picture);
+    return found == likely.end() ? -1 : found->steps;
+}
+
+/// The pictures of a list, in its order.
+std::vector<const Picture*> picturesOf(const std::vector<Likely>& likely) {
+    std::vector<const Picture*> pictures;
+    pictures.reserve(likely.size());
+    for (const Likely& entry : likely) pictures.push_back(entry.picture);
+    return pictures;
+}
+
 struct LookaheadTest : StageFixture {
     Picture rooms[4];
     Picture closeUp;
     Picture opened;
-    Symbol box{.frames = 2,
-               .placements = {{.picture = &closeUp, .last = 2}, {.picture = &opened, .first = 2, .last = 2}}};
+    /// A close-up that opens over a few frames.
+    Symbol box{.frames = 6,
+               .placements = {{.picture = &closeUp, .last = 6}, {.picture = &opened, .first = 2, .last = 6}}};
     Symbol group{.frames = 0, .placements = {{.symbol = &box, .name = "dc", .first = 2, .last = 2}}};
     Symbol hotspot{.frames = 2, .placements = {{.symbol = &group, .last = 2}}};
 };
@@ -26,7 +41,7 @@ TEST_F(LookaheadTest, NamesTheRoomThenItsNeighboursThenItsCloseUpsThenWhatIsFurt
     symbol.placements.push_back({.symbol = &hotspot, .name = "d1", .last = 10});
     stage.root().add("level/level");
 
-    EXPECT_THAT(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}),
+    EXPECT_THAT(picturesOf(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}})),
                 testing::ElementsAre(&rooms[0], &rooms[1], &rooms[3], &closeUp, &rooms[2], &opened));
 }
 
@@ -44,8 +59,104 @@ TEST_F(LookaheadTest, NamesWhatARunningTimelineComesToNextFirst) {
     Clip& level = stage.root().add("level/level");
     level.child("lid").play();
 
-    EXPECT_THAT(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}}),
-                testing::ElementsAre(&rooms[0], &closeUp, &opened, &rooms[1], &rooms[2]));
+    EXPECT_THAT(
+        picturesOf(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}})),
+        testing::ElementsAre(&rooms[0], &closeUp, &opened, &rooms[1], &rooms[2]));
+}
+
+TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) {
+    symbol.frames = 40;
+    rooms[0].area = stageArea;
+    for (int i = 0; i < 4; ++i) {
+        symbol.placements.push_back({.picture = &rooms[i], .first = 10 * i + 1, .last = 10 * i + 10});
+    }
+    symbol.placements.push_back({.symbol = &hotspot, .name = "d1", .last = 10});
+    Clip& level = stage.root().add("level/level");
+    Clip& door = level.child("d1");
+    const auto stepsToFarRoom = [&] {
+        return stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[2]);
+    };
+
+    EXPECT_EQ(stepsToFarRoom(), 2);
+    door.leadsTo(level, 21);
+    EXPECT_EQ(stepsToFarRoom(), 1);
+    door.hide();
+    EXPECT_EQ(stepsToFarRoom(), 2);
+    door.show();
+    door.leadsTo(level, "no such label");
+    EXPECT_EQ(stepsToFarRoom(), 2);
+}
+
+TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearDoneAsShut) {
+    // Pages on frames 1, 2 and 7; rooms on 3 to 6, which share the strip; a mirror of a close-up in the last
+    // room.
+    Picture title;
+    Picture instructions;
+    Picture final;
+    Picture strip;
+    Picture shut;
+    Picture open;
+    Picture done;
+    const Symbol mirror{.frames = 3,
+                        .placements = {{.picture = &shut, .last = 1},
+                                       {.picture = &open, .first = 2, .last = 2},
+                                       {.picture = &done, .first = 3, .last = 3}}};
+    symbol.frames = 7;
+    rooms[0].area = stageArea;
+    symbol.placements = {{.picture = &title, .first = 1, .last = 1},
+                         {.picture = &instructions, .first = 2, .last = 2},
+                         {.picture = &strip, .first = 3, .last = 6},
+                         {.picture = &final, .first = 7, .last = 7}};
+    for (int i = 0; i < 4; ++i)
+        symbol.placements.push_back({.picture = &rooms[i], .first = 3 + i, .last = 3 + i});
+    symbol.placements.push_back({.symbol = &mirror, .name = "m1", .first = 6, .last = 6});
+    stage.root().add("level/level").gotoAndStop(3);
+
+    const auto likely =
+        Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &strip}});
+    for (const Picture* page : {&title, &instructions, &final}) {
+        for (const Picture& room : rooms) EXPECT_GT(stepsTo(likely, *page), stepsTo(likely, room));
+    }
+    EXPECT_EQ(stepsTo(likely, done), stepsTo(likely, shut));
+    EXPECT_EQ(stepsTo(likely, open), stepsTo(likely, shut) + 1);
+}
+
+TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesButDoesNotDrawYet) {
+    symbol.frames = 1;
+    symbol.placements = {{.picture = &rooms[0]}, {.picture = &closeUp}};
+    Clip& clip = stage.root().add("level/level");
+    const auto stepsToCloseUp = [&] {
+        return stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), closeUp);
+    };
+
+    EXPECT_EQ(stepsToCloseUp(), 1);
+    clip.hide();
+    EXPECT_EQ(stepsToCloseUp(), 2);
+}
+
+TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther) {
+    // The shell's menu on frame 1, a level on frame 2, the list of levels on frame 3.
+    Picture menu;
+    Picture list;
+    rooms[0].area = stageArea;
+    const Symbol level{
+        .frames = 2,
+        .placements = {{.picture = &rooms[0], .last = 1}, {.picture = &rooms[1], .first = 2, .last = 2}}};
+    symbol.frames = 3;
+    symbol.placements = {{.picture = &menu, .last = 1},
+                         {.symbol = &level, .name = "red", .first = 2, .last = 2},
+                         {.picture = &list, .first = 3, .last = 3}};
+    Clip& shell = stage.root().add("shell");
+    const auto stepsToPages = [&](const Drawing& drawing) {
+        const auto likely = Lookahead().likelyPictures(stage.root(), drawing);
+        return std::pair(stepsTo(likely, menu), stepsTo(likely, list));
+    };
+
+    EXPECT_EQ(stepsToPages({{.picture = &list}}), std::pair(1, 0));
+    shell.gotoAndStop(2);
+    const auto [toMenu, toList] = stepsToPages({{.picture = &rooms[0]}});
+    EXPECT_GT(toMenu, stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[1]));
+    EXPECT_GT(toList, 2);
 }
 
 }  // namespace

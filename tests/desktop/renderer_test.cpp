@@ -124,7 +124,7 @@ TEST_F(RendererTest, AlignsTextAndShowsTheEndOfALongEntry) {
 TEST_F(RendererTest, ADamagedPictureIsNamedButOnlyOnceItCanBeSeen) {
     const Stroke damaged{.picture = square(red)};
     assets.write(damaged.picture->file, "RIFF");
-    renderer->expect({damaged.picture});
+    renderer->expect({{damaged.picture, 1}});
     renderer->draw({damaged, {.picture = picture(stageArea, blue, blue)}});
     renderer->draw({{.picture = damaged.picture, .matrix = Matrix::translation({1000, 0})}});
     EXPECT_THAT([&] { renderer->draw({damaged}); },
@@ -160,7 +160,7 @@ TEST_F(RendererTest, AFrameHeldBackSaysWhyItsPicturesWereMissing) {
     const Picture* small = square(red);
     // Room for the small picture only, however far down the list it comes.
     PictureCache cache(read, 0, Image(40, 40).bytes());
-    cache.expect({cut, small});
+    cache.expect({{cut, 1}, {small, 1}});
     cache.get(*small);
 
     EXPECT_FALSE(cache.need({small, cut, unknown}));

@@ -81,10 +81,19 @@ void Toy1::enterRoom(bool /*firstOfRun*/) {
         return;
     }
     child("next_bg").setVisible(label == "f1" || label == "f2");
+    child("next_bg").leadsTo(*this, currentFrame() - 1);
     child("Down_btn").setVisible(label != exitScene);
+    const auto* open = std::ranges::find(closeUps, label, &CloseUp::label);
+    child("Down_btn").leadsTo(*this, open != closeUps.end() ? open->room : page::firstRoom);
+    if (label == "main" || label == "f1") {
+        child("Right_btn").leadsTo(*this, currentFrame() + 1);
+    } else {
+        child("Right_btn").leadsNowhere();
+    }
     for (const CloseUp& closeUp : closeUps) {
         if (closeUp.room != label || closeUp.retired.holds(*this)) continue;
         onClick(child("m", closeUp.hotspot), [this, &closeUp] { gotoAndStop(closeUp.label); });
+        child("m", closeUp.hotspot).leadsTo(*this, closeUp.label);
     }
     if (label == "f8") set(&Vars::blocks_seen);
     if (label == exitScene) {

@@ -55,6 +55,7 @@ class RoofDoor : public LevelClip {
             level().allremovedfuns();
             level().gotoAndStop(page::final);
         } else if (frame > 2) {
+            leadsTo(level(), page::final);
             vars.open22 = true;
             raise();
             level().DisabledFunc();

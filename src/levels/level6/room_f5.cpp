@@ -54,6 +54,7 @@ class LaunchThrottle : public LevelClip {
     void onFrame(int frame) override {
         if (frame == resolve("s1") - 1) {
             level().DisabledFunc();
+            leadsTo(level(), page::final);
             gotoAndPlay("s1");
             level().child("ggs").gotoAndPlay(2);
         } else if (frame == totalFrames()) {

@@ -19,6 +19,7 @@ void showSignal(Content& phone) {
 }
 
 void beginRescue(Content& phone) {
+    phone.leadsTo(phone.level(), page::final);
     phone.level().child("panel").child("close").hide();
     phone.level().allremovedfuns();
 }

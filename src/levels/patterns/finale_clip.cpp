@@ -7,6 +7,7 @@ void FinaleClip::onFrame(int frame) {
         level().allremovedfuns();
         level().gotoAndStop(page::final);
     } else if (frame > 1) {
+        leadsTo(level(), page::final);
         // On every frame: the clip that started it may still close its close-up, which opens the gate and
         // brings the arrows back.
         level().set(config_.begun);

@@ -3,6 +3,7 @@
 namespace sevenlock {
 
 void PassageButton::arm(Content& content) const {
+    content.child(area).leadsTo(content.level(), room);
     content.onClick(content.child(area), [this, &content] {
         Level& level = content.level();
         if (!needs.holds(level)) return;

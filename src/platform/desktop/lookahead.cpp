@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <tuple>
-
-#include "platform/desktop/picture_cache.h"
 
 namespace sevenlock {
 namespace {
 
-/// What is placed but not drawn is mostly dialogs, which open less often than a timeline steps.
+constexpr int distanceOfUndrawn = 1;
 constexpr int distanceOfHidden = 2;
+/// How much further than its steps lies a page of the shell, seen from a level.
+constexpr int distanceOfPages = 2;
+/// A mirror of a close-up, a lamp, a switch: a clip of so few frames shows its first or, once done, its last,
+/// as the game stands when its room is entered, so the small pictures of both are as near.
+constexpr int fewFrames = 4;
 
 /// How many changes lie between two frames, round the end too: the last room of a ring lies beside the first,
 /// and a clip that code sets by the state of the game shows its first frame or, once done, its last.
@@ -18,6 +22,12 @@ int stepsBetween(const std::vector<int>& changes, int from, int to) {
     const auto stepOf = [&](int frame) { return std::ranges::upper_bound(changes, frame) - changes.begin(); };
     const auto steps = std::abs(stepOf(to) - stepOf(from));
     return static_cast<int>(std::min(steps, std::ssize(changes) - steps));
+}
+
+/// How many of the changes lie within a run of frames.
+int stepsWithin(const std::vector<int>& changes, std::pair<int, int> run) {
+    return static_cast<int>(std::ranges::count_if(
+        changes, [&](int change) { return change >= run.first && change <= run.second; }));
 }
 
 /// How many changes a running timeline passes on its way from one frame to a later one.
@@ -80,14 +90,20 @@ const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     };
     for (const Governed& governed : learnt.governed) {
         const int steps = stepsTo(learnt.changes, 1, governed.first, governed.last);
-        if (governed.placement->picture != nullptr) {
-            add(governed.placement->picture, steps);
+        if (const Picture* picture = governed.placement->picture) {
+            const bool eitherEnd = symbol.frames <= fewFrames && isSmall(*picture);
+            add(picture, eitherEnd ? std::min(steps, stepsTo(learnt.changes, learnt.changes.back(),
+                                                             governed.first, governed.last))
+                                   : steps);
         } else {
             for (const Shown& shown : learn(*governed.placement->symbol).shown)
                 add(shown.picture, steps + shown.away);
         }
     }
-    for (const auto& [picture, steps] : away) learnt.shown.push_back({picture, steps});
+    for (const auto& [picture, steps] : away) {
+        learnt.shown.push_back({picture, steps});
+        learnt.largestArea = std::max(learnt.largestArea, picture->area.width * picture->area.height);
+    }
     std::ranges::sort(learnt.shown, {},
                       [](const Shown& shown) { return std::pair(shown.away, shown.picture->file); });
     return learnt_.emplace(&symbol, std::move(learnt)).first->second;
@@ -112,22 +128,80 @@ double Lookahead::shownAreaOf(const Clip& clip, const PictureSet& drawn) {
     return largest;
 }
 
+/// The frames around the current one that the most placements stand on throughout, but not on all, and in
+/// which something changes: the rooms of a level, which share its arrows and its strip, with its pages
+/// outside. None while the timeline plays.
+std::pair<int, int> Lookahead::runAround(const Clip& clip, const Learnt& learnt) {
+    if (clip.playing()) return {0, 0};
+    const int current = clip.currentFrame();
+    std::map<std::pair<int, int>, int> spans;
+    for (const Governed& governed : learnt.governed) {
+        if (current < governed.first || current > governed.last || governed.first == governed.last) continue;
+        if (governed.first <= 1 && governed.last >= clip.symbol().frames) continue;
+        ++spans[{governed.first, governed.last}];
+    }
+    std::pair<int, int> run{0, 0};
+    int most = 0;
+    for (const auto& entry : spans) {
+        // A room of several frames is no run of rooms.
+        if (entry.second > most && stepsWithin(learnt.changes, entry.first) > 1) {
+            run = entry.first;
+            most = entry.second;
+        }
+    }
+    return run;
+}
+
+Lookahead::Bearings Lookahead::bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea) {
+    Bearings bearings{.current = clip.currentFrame(), .playing = clip.playing()};
+    // Only the timeline that shows the whole stage, the level's, has rooms and pages. What lies outside its
+    // rooms is further than any of them.
+    if (shownArea >= stageArea.width * stageArea.height) bearings.run = runAround(clip, learnt);
+    bearings.stepsAcrossRun = stepsWithin(learnt.changes, bearings.run);
+    // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
+    // the pages of the menu.
+    bearings.hosts = bearings.run.first == 0 && !bearings.playing &&
+                     std::ranges::any_of(learnt.governed, [&](const Governed& governed) {
+                         const Symbol* symbol = governed.placement->symbol;
+                         return bearings.current >= governed.first && bearings.current <= governed.last &&
+                                symbol != nullptr && symbol->frames > 0 &&
+                                learn(*symbol).largestArea >= stageArea.width * stageArea.height;
+                     });
+    // What a hidden clip places is a dialog, which opens less often than a timeline steps; what a clip in
+    // sight places but does not draw is a close-up about to grow in.
+    for (const Clip* outer = &clip; outer != nullptr; outer = outer->parent()) {
+        bearings.inSight = bearings.inSight && outer->visible();
+    }
+    return bearings;
+}
+
+int Lookahead::distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed) {
+    const int current = bearings.current;
+    if (current >= governed.first && current <= governed.last)
+        return bearings.inSight ? distanceOfUndrawn : distanceOfHidden;
+    int distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
+    const auto [runFirst, runLast] = bearings.run;
+    if (runFirst > 0 && (governed.last < runFirst || governed.first > runLast))
+        distance += bearings.stepsAcrossRun;
+    if (bearings.hosts) distance += distanceOfPages;
+    // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
+    if (bearings.playing && governed.first > current) {
+        distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
+    }
+    return distance;
+}
+
 void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates) {
     int depth = 0;
     for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent()) ++depth;
     const double shownArea = shownAreaOf(clip, drawn);
     const Learnt& learnt = learn(clip.symbol());
-    const int current = clip.currentFrame();
+    const Bearings bearings = bearingsOf(clip, learnt, shownArea);
     for (const Governed& governed : learnt.governed) {
-        const bool placed = current >= governed.first && current <= governed.last;
+        const bool placed = bearings.current >= governed.first && bearings.current <= governed.last;
         // A clip that is placed has its own turn.
         if (placed && governed.placement->picture == nullptr) continue;
-        int distance = placed ? distanceOfHidden
-                              : std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
-        // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
-        if (clip.playing() && governed.first > current) {
-            distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
-        }
+        const int distance = distanceTo(bearings, learnt, governed);
         const auto add = [&](const Picture* picture, int away) {
             if (!drawn.contains(picture)) candidates.push_back({picture, distance + away, shownArea, depth});
         };
@@ -140,22 +214,42 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
     }
 }
 
-std::vector<const Picture*> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
+/// What a press on a clip leads to is one step away, however far along its timeline that lies, and ranks with
+/// the rooms.
+void Lookahead::addLead(const Clip::Lead& lead, const PictureSet& drawn, std::vector<Candidate>& candidates) {
+    const double fullStage = stageArea.width * stageArea.height;
+    const auto add = [&](const Picture* picture, int away) {
+        if (!drawn.contains(picture)) candidates.push_back({picture, 1 + away, fullStage, 0});
+    };
+    for (const Governed& governed : learn(*lead.timeline).governed) {
+        if (lead.frame < governed.first || lead.frame > governed.last) continue;
+        if (governed.placement->picture != nullptr) {
+            add(governed.placement->picture, 0);
+        } else {
+            for (const Shown& shown : learn(*governed.placement->symbol).shown)
+                add(shown.picture, shown.away);
+        }
+    }
+}
+
+std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     PictureSet drawn;
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
     std::vector<Candidate> candidates;
     root.forEach([&](const Clip& clip) {
         if (clip.symbol().frames > 0) addTimeline(clip, drawn, candidates);
+        if (clip.lead().timeline != nullptr && clip.visible()) addLead(clip.lead(), drawn, candidates);
     });
     std::ranges::stable_sort(candidates, {}, &Candidate::rank);
     // The drawing comes first: what a close-up covers is wanted again as soon as that closes.
-    std::vector<const Picture*> pictures;
+    std::vector<Likely> pictures;
     PictureSet listed{nullptr};
     for (const Stroke& stroke : drawing) {
-        if (listed.insert(stroke.picture).second) pictures.push_back(stroke.picture);
+        if (listed.insert(stroke.picture).second) pictures.push_back({stroke.picture, 0});
     }
     for (const Candidate& candidate : candidates) {
-        if (listed.insert(candidate.picture).second) pictures.push_back(candidate.picture);
+        if (listed.insert(candidate.picture).second)
+            pictures.push_back({candidate.picture, candidate.distance});
     }
     return pictures;
 }

@@ -2,9 +2,11 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/desktop/picture_cache.h"
 
 namespace sevenlock {
 
@@ -15,8 +17,8 @@ namespace sevenlock {
 /// must outlive it.
 class Lookahead {
 public:
-    /// Each picture once.
-    std::vector<const Picture*> likelyPictures(Clip& root, const Drawing& drawing);
+    /// Each picture once, with the fewest steps that lead to it.
+    std::vector<Likely> likelyPictures(Clip& root, const Drawing& drawing);
 
 private:
     /// A placement that a timeline governs, itself or through groups, and the frames on which it stands.
@@ -34,12 +36,26 @@ private:
         std::vector<Governed> governed;
         std::vector<int> changes;  ///< The frames on which something new comes, in order.
         std::vector<Shown> shown;  ///< Each picture once.
+        double largestArea = 0;    ///< Of the pictures shown.
     };
     struct Candidate;
+    /// Where a timeline stands, which decides how far its other frames lie.
+    struct Bearings {
+        int current;
+        bool playing;
+        bool inSight = true;
+        std::pair<int, int> run{0, 0};  ///< Of rooms, if it has them.
+        int stepsAcrossRun = 0;
+        bool hosts = false;  ///< It is the shell around a level.
+    };
     using PictureSet = std::unordered_set<const Picture*>;
 
     const Learnt& learn(const Symbol& symbol);
+    static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
+    Bearings bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea);
+    static int distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed);
     double shownAreaOf(const Clip& clip, const PictureSet& drawn);
+    void addLead(const Clip::Lead& lead, const PictureSet& drawn, std::vector<Candidate>& candidates);
     void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
 
     std::unordered_map<const Symbol*, Learnt> learnt_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/desktop/sdl_support.h"
@@ -20,7 +21,7 @@ constexpr std::size_t decodedInAMoment = megabyte / 8;
 PictureCache::Job::Job(const Picture& picture)
     : file(picture.file), width(picture.pixelWidth), height(picture.pixelHeight) {}
 
-std::size_t PictureCache::Job::bytes(const Picture& picture) {
+std::size_t PictureCache::bytesOf(const Picture& picture) {
     return sizeof(Pixel) * picture.pixelWidth * picture.pixelHeight;
 }
 
@@ -82,40 +83,65 @@ LatePicture PictureCache::lateness(const Picture& picture) const {
     return late;
 }
 
-void PictureCache::expect(const std::vector<const Picture*>& pictures) {
-    const auto now = Clock::now();
-    std::vector<Job> wanted;
-    std::unordered_map<const Picture*, Expected> expected;
-    expected.reserve(needed_.size() + pictures.size());
-    std::unordered_map<std::string_view, bool> files;
+std::vector<const Picture*> withinBudgets(const std::vector<Likely>& likely, std::size_t budget,
+                                          std::size_t smallBudget) {
+    std::vector<const Picture*> chosen;
+    std::unordered_set<std::string_view> files;
     std::size_t bytes = 0;
     std::size_t smallBytes = 0;
-    const auto fit = [&](const Picture& picture) {
-        const std::size_t size = Job::bytes(picture);
-        if (isSmall(picture) && smallBytes + size <= smallBudget_) return smallBytes += size, true;
-        if (bytes + size <= budget_) return bytes += size, true;
-        return false;
+    const auto take = [&](const Picture& picture, std::size_t& spent, std::size_t limit) {
+        const std::size_t size = PictureCache::bytesOf(picture);
+        if (spent + size > limit) return false;
+        spent += size;
+        chosen.push_back(&picture);
+        return true;
     };
-    for (const auto* list : {&std::as_const(needed_), &pictures}) {
-        for (const Picture* picture : *list) {
-            if (expected.contains(picture)) continue;
-            // Equal pictures share a file, which is decoded once.
-            auto [file, added] = files.emplace(picture->file, false);
-            if (added && (file->second = fit(*picture))) wanted.emplace_back(*picture);
-            const auto before = expected_.find(picture);
-            expected.emplace(picture, Expected{before == expected_.end() ? now : before->second.since,
-                                               static_cast<int>(expected.size()), file->second});
+    // The pictures of one step that found no room in their own budget, which borrow from the other's rest.
+    std::vector<const Picture*> overflow;
+    const auto lend = [&] {
+        for (const Picture* picture : overflow) {
+            if (isSmall(*picture)) {
+                take(*picture, bytes, budget);
+            }
         }
+        overflow.clear();
+    };
+    for (std::size_t i = 0; i < likely.size(); ++i) {
+        const Picture& picture = *likely[i].picture;
+        // Equal pictures share a file, which is decoded once.
+        if (!files.insert(picture.file).second) continue;
+        if (isSmall(picture) ? !take(picture, smallBytes, smallBudget) : !take(picture, bytes, budget))
+            overflow.push_back(&picture);
+        if (i + 1 == likely.size() || likely[i + 1].steps != likely[i].steps) lend();
+    }
+    return chosen;
+}
+
+void PictureCache::expect(const std::vector<Likely>& pictures) {
+    const auto now = Clock::now();
+    std::vector<Likely> likely;
+    likely.reserve(needed_.size() + pictures.size());
+    for (const Picture* picture : needed_) likely.push_back({picture, 0});
+    likely.insert(likely.end(), pictures.begin(), pictures.end());
+    const std::vector<const Picture*> chosen = withinBudgets(likely, budget_, smallBudget_);
+    std::unordered_set<std::string_view> fitting;
+    for (const Picture* picture : chosen) fitting.insert(picture->file);
+    std::unordered_map<const Picture*, Expected> expected;
+    expected.reserve(likely.size());
+    for (const Likely& entry : likely) {
+        const auto before = expected_.find(entry.picture);
+        expected.emplace(entry.picture,
+                         Expected{before == expected_.end() ? now : before->second.since,
+                                  static_cast<int>(expected.size()), fitting.contains(entry.picture->file)});
     }
 
     const std::lock_guard lock(mutex_);
     expected_ = std::move(expected);
     queue_.clear();
     // Backwards, so that the likeliest count as the most recently used.
-    for (; !wanted.empty(); wanted.pop_back()) {
-        Job& job = wanted.back();
-        if (images_.find(job.file) == nullptr) queue_.push_front(std::move(job));
-    }
+    std::for_each(chosen.rbegin(), chosen.rend(), [this](const Picture* picture) {
+        if (images_.find(picture->file) == nullptr) queue_.emplace_front(*picture);
+    });
     if (!queue_.empty()) changed_.notify_all();
 }
 

@@ -31,6 +31,22 @@ inline bool isSmall(const Picture& picture) {
     return picture.pixelWidth * picture.pixelHeight <= 128 * 1024;
 }
 
+/// A picture that may be drawn soon, and how many steps lie before it: the player's inputs, or the changes of
+/// a running timeline. What is drawn now is 0 steps away.
+struct Likely {
+    const Picture* picture;
+    int steps;
+
+    bool operator==(const Likely&) const = default;
+};
+
+/// The pictures of a list, likeliest first, that are decoded ahead within the budgets, each file once. Small
+/// pictures fill a budget of their own first; those that do not fit it share the common one, but only once
+/// the large pictures as few steps away have had their turn, so that a crowd of captions never pushes out the
+/// next room.
+std::vector<const Picture*> withinBudgets(const std::vector<Likely>& likely, std::size_t budget,
+                                          std::size_t smallBudget);
+
 /// A picture that a frame needed and did not have, and why: for those who measure the game.
 struct LatePicture {
     enum class Cause : std::uint8_t {
@@ -61,11 +77,13 @@ public:
     /// True if `get` will not have to wait long for any.
     bool need(const std::vector<const Picture*>& pictures);
     /// Names what may be drawn later, likeliest first. As much is decoded as fits beside what is needed.
-    void expect(const std::vector<const Picture*>& pictures);
+    void expect(const std::vector<Likely>& pictures);
     /// Waits for it if need be. Throws if its file is missing or damaged.
     SharedImage get(const Picture& picture);
     /// Why the pictures were missing, if the last `need` was false.
     std::vector<LatePicture> late() const;
+    /// What it takes once decoded.
+    static std::size_t bytesOf(const Picture& picture);
 
 private:
     /// A copy, so that no thread depends on how long the art lives.
@@ -76,7 +94,6 @@ private:
 
         explicit Job(const Picture& picture);
         std::size_t bytes() const;
-        static std::size_t bytes(const Picture& picture);
     };
 
     using Clock = std::chrono::steady_clock;

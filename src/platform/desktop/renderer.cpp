@@ -8,11 +8,6 @@
 namespace sevenlock {
 namespace {
 
-/// Eleven full screens: a room, its neighbours and most of its close-ups.
-constexpr std::size_t pictureBudget = 60 * megabyte;
-/// Beside them, the small pictures that a level shows here and there: captions, marks, knobs, items.
-constexpr std::size_t smallPictureBudget = 28 * megabyte;
-
 constexpr double tolerance = 1e-6;
 
 bool near(double value, double wanted) {

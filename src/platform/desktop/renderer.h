@@ -12,6 +12,11 @@
 
 namespace sevenlock {
 
+/// Eleven full screens: a room, its neighbours and most of its close-ups.
+inline constexpr std::size_t pictureBudget = 60 * megabyte;
+/// Beside them, the small pictures that a level shows here and there: captions, marks, knobs, items.
+inline constexpr std::size_t smallPictureBudget = 28 * megabyte;
+
 /// Draws Drawings on a canvas, with the stage stretched over all of it. The art must not go while it is in
 /// use. A missing or damaged picture or font throws a `std::runtime_error` that names the file.
 class Renderer {
@@ -27,7 +32,7 @@ public:
     /// Makes the next `draw` start afresh, as when the canvas has lost what it showed.
     void invalidate() { drawnArea_ = {}; }
     /// Decodes pictures ahead of their use, likeliest first.
-    void expect(const std::vector<const Picture*>& pictures) { pictures_.expect(pictures); }
+    void expect(const std::vector<Likely>& pictures) { pictures_.expect(pictures); }
     /// Draws a stage as it stands, and has the pictures that it may show next decoded ahead. If a large
     /// picture is not ready the last frame stays, so that input never waits for a decoder: try again soon.
     Outcome show(const Stage& stage);

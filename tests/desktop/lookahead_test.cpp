@@ -30,14 +30,19 @@ struct LookaheadTest : StageFixture {
                .placements = {{.picture = &closeUp, .last = 6}, {.picture = &opened, .first = 2, .last = 6}}};
     Symbol group{.frames = 0, .placements = {{.symbol = &box, .name = "dc", .first = 2, .last = 2}}};
     Symbol hotspot{.frames = 2, .placements = {{.symbol = &group, .last = 2}}};
+
+    /// The level's timeline shows the first `count` rooms, ten frames each, the first of them on the stage.
+    void placeRooms(int count) {
+        symbol.frames = 10 * count;
+        rooms[0].area = stageArea;
+        for (int i = 0; i < count; ++i) {
+            symbol.placements.push_back({.picture = &rooms[i], .first = 10 * i + 1, .last = 10 * i + 10});
+        }
+    }
 };
 
 TEST_F(LookaheadTest, NamesTheRoomThenItsNeighboursThenItsCloseUpsThenWhatIsFurther) {
-    symbol.frames = 40;
-    rooms[0].area = stageArea;
-    for (int i = 0; i < 4; ++i) {
-        symbol.placements.push_back({.picture = &rooms[i], .first = 10 * i + 1, .last = 10 * i + 10});
-    }
+    placeRooms(4);
     symbol.placements.push_back({.symbol = &hotspot, .name = "d1", .last = 10});
     stage.root().add("level/level");
 
@@ -46,11 +51,7 @@ TEST_F(LookaheadTest, NamesTheRoomThenItsNeighboursThenItsCloseUpsThenWhatIsFurt
 }
 
 TEST_F(LookaheadTest, NamesWhatARunningTimelineComesToNextFirst) {
-    symbol.frames = 20;
-    rooms[0].area = stageArea;
-    for (int i = 0; i < 2; ++i) {
-        symbol.placements.push_back({.picture = &rooms[i], .first = 10 * i + 1, .last = 10 * i + 10});
-    }
+    placeRooms(2);
     const Symbol reveal{.frames = 3,
                         .placements = {{.picture = &closeUp},
                                        {.picture = &opened, .first = 2, .last = 2},
@@ -65,11 +66,7 @@ TEST_F(LookaheadTest, NamesWhatARunningTimelineComesToNextFirst) {
 }
 
 TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) {
-    symbol.frames = 40;
-    rooms[0].area = stageArea;
-    for (int i = 0; i < 4; ++i) {
-        symbol.placements.push_back({.picture = &rooms[i], .first = 10 * i + 1, .last = 10 * i + 10});
-    }
+    placeRooms(4);
     symbol.placements.push_back({.symbol = &hotspot, .name = "d1", .last = 10});
     Clip& level = stage.root().add("level/level");
     Clip& door = level.child("d1");

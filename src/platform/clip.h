@@ -95,6 +95,8 @@ public:
     Stage& stage() const { return *stage_; }
     const Symbol& symbol() const { return *symbol_; }
     const std::string& name() const { return placement_->name; }
+    /// Where its parent's art, or the code that added it, puts it.
+    const Placement& placement() const { return *placement_; }
     /// The number that ends its name, or 0.
     int number() const;
     /// The names from the root down, such as "red.dor.m4.dc.d1".

@@ -156,5 +156,37 @@ TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther
     EXPECT_GT(toList, 2);
 }
 
+TEST_F(LookaheadTest, ACloseUpComesBackAsItWasLeftAndAnyStateOfATileIsAsNearAsItsFirst) {
+    // A close-up on frame 2 of a hotspot, with a tile of six states and a look of six large pictures, both of
+    // which the code sets.
+    Picture faces[6];
+    Picture looks[6];
+    Symbol tile{.frames = 6};
+    Symbol look{.frames = 6};
+    for (int i = 0; i < 6; ++i) {
+        looks[i].pixelWidth = looks[i].pixelHeight = 1000;
+        tile.placements.push_back({.picture = &faces[i], .first = i + 1, .last = i + 1});
+        look.placements.push_back({.picture = &looks[i], .first = i + 1, .last = i + 1});
+    }
+    const Symbol content{.placements = {{.symbol = &tile, .name = "t1"}, {.symbol = &look, .name = "lk"}}};
+    const Symbol door{.frames = 2, .placements = {{.symbol = &content, .name = "dc", .first = 2, .last = 2}}};
+    symbol.placements = {{.picture = &rooms[0]}, {.symbol = &door, .name = "d1"}};
+    Clip& hotspot = stage.root().add("level/level").child("d1");
+    Lookahead lookahead;
+    const Drawing room{{.picture = &rooms[0]}};
+
+    auto likely = lookahead.likelyPictures(stage.root(), room);
+    for (const Picture& face : faces) EXPECT_EQ(stepsTo(likely, face), 1);
+    EXPECT_EQ(stepsTo(likely, looks[4]), 3);
+
+    hotspot.gotoAndStop(2);
+    hotspot.child("dc").child("lk").gotoAndStop(5);
+    lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &looks[4]}});
+    hotspot.gotoAndStop(1);
+    likely = lookahead.likelyPictures(stage.root(), room);
+    EXPECT_EQ(stepsTo(likely, looks[4]), 1);
+    EXPECT_EQ(stepsTo(likely, looks[0]), 2);
+}
+
 }  // namespace
 }  // namespace sevenlock

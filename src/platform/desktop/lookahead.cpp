@@ -15,6 +15,8 @@ constexpr int distanceOfPages = 2;
 /// A mirror of a close-up, a lamp, a switch: a clip of so few frames shows its first or, once done, its last,
 /// as the game stands when its room is entered, so the small pictures of both are as near.
 constexpr int fewFrames = 4;
+/// What the pictures of a set of states may take, all told.
+constexpr std::size_t maxStatesBytes = 2 * megabyte;
 
 /// How many changes lie between two frames, round the end too: the last room of a ring lies beside the first,
 /// and a clip that code sets by the state of the game shows its first frame or, once done, its last.
@@ -58,6 +60,19 @@ void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& vis
 
 }  // namespace
 
+/// A tile or a cell of a puzzle: still pictures on many frames, all small, which the code picks by the state
+/// of the game, so that any of them may show when it is entered. A clip of fewer frames has its own rule.
+bool Lookahead::isSetOfStates(const Learnt& learnt) {
+    if (std::ssize(learnt.changes) <= fewFrames) return false;
+    std::size_t bytes = 0;
+    for (const Governed& governed : learnt.governed) {
+        const Picture* picture = governed.placement->picture;
+        if (picture == nullptr || !isSmall(*picture) || !governed.placement->tracks.empty()) return false;
+        bytes += PictureCache::bytesOf(*picture);
+    }
+    return bytes <= maxStatesBytes;
+}
+
 struct Lookahead::Candidate {
     const Picture* picture;
     int distance;
@@ -88,8 +103,9 @@ const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
         const auto [found, added] = away.emplace(picture, steps);
         if (!added) found->second = std::min(found->second, steps);
     };
+    const bool states = isSetOfStates(learnt);
     for (const Governed& governed : learnt.governed) {
-        const int steps = stepsTo(learnt.changes, 1, governed.first, governed.last);
+        const int steps = states ? 0 : stepsTo(learnt.changes, 1, governed.first, governed.last);
         if (const Picture* picture = governed.placement->picture) {
             const bool eitherEnd = symbol.frames <= fewFrames && isSmall(*picture);
             add(picture, eitherEnd ? std::min(steps, stepsTo(learnt.changes, learnt.changes.back(),
@@ -208,9 +224,42 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
         if (governed.placement->picture != nullptr) {
             add(governed.placement->picture, 0);
         } else {
-            for (const Shown& shown : learn(*governed.placement->symbol).shown)
-                add(shown.picture, shown.away);
+            forEachShown(*governed.placement, add);
         }
+    }
+}
+
+template <class Visit>
+void Lookahead::forEachShown(const Placement& placement, const Visit& visit) {
+    // As it was is as it comes back, unless the game has moved on meanwhile: its other frames lie a step
+    // further than they would.
+    int further = 0;
+    if (const auto found = lastShown_.find(&placement); found != lastShown_.end()) {
+        for (const Picture* picture : found->second) visit(picture, 0);
+        further = 1;
+    }
+    for (const Shown& shown : learn(*placement.symbol).shown) visit(shown.picture, shown.away + further);
+}
+
+/// Notes what each clip drew, with all inside it.
+void Lookahead::remember(Clip& root, const PictureSet& drawn) {
+    std::vector<Clip*> clips;
+    root.forEach([&](Clip& clip) { clips.push_back(&clip); });
+    std::unordered_map<const Clip*, PictureSet> under;
+    // Children come after their parents, so backwards each is complete before it is handed up.
+    for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip) {
+        PictureSet& own = under[*clip];
+        if ((*clip)->symbol().frames > 0) {
+            for (const Governed& governed : learn((*clip)->symbol()).governed) {
+                const Picture* picture = governed.placement->picture;
+                if (picture != nullptr && drawn.contains(picture) &&
+                    (*clip)->currentFrame() >= governed.first && (*clip)->currentFrame() <= governed.last)
+                    own.insert(picture);
+            }
+        }
+        if (own.empty()) continue;
+        lastShown_[&(*clip)->placement()].assign(own.begin(), own.end());
+        if (Clip* parent = (*clip)->parent()) under[parent].insert(own.begin(), own.end());
     }
 }
 
@@ -226,8 +275,7 @@ void Lookahead::addLead(const Clip::Lead& lead, const PictureSet& drawn, std::ve
         if (governed.placement->picture != nullptr) {
             add(governed.placement->picture, 0);
         } else {
-            for (const Shown& shown : learn(*governed.placement->symbol).shown)
-                add(shown.picture, shown.away);
+            forEachShown(*governed.placement, add);
         }
     }
 }
@@ -235,6 +283,7 @@ void Lookahead::addLead(const Clip::Lead& lead, const PictureSet& drawn, std::ve
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     PictureSet drawn;
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
+    remember(root, drawn);
     std::vector<Candidate> candidates;
     root.forEach([&](const Clip& clip) {
         if (clip.symbol().frames > 0) addTimeline(clip, drawn, candidates);

@@ -13,8 +13,9 @@ namespace sevenlock {
 /// Finds the pictures that the clips under a root may show after a drawing, likeliest first: what each
 /// timeline holds one change away, then two, and so on, and within a clip that may appear, its own later
 /// frames one change further for each. That finds a room's neighbours, its close-ups and what they reveal
-/// without knowing what a room is. It keeps what it learns of each symbol, as symbols never change: the art
-/// must outlive it.
+/// without knowing what a room is. It keeps what it learns of each symbol, as symbols never change, and what
+/// each placed clip last showed, as the code sets many frames by the state of the game: a tile, a lamp, a
+/// room's look. The art must outlive it.
 class Lookahead {
 public:
     /// Each picture once, with the fewest steps that lead to it.
@@ -51,14 +52,21 @@ private:
     using PictureSet = std::unordered_set<const Picture*>;
 
     const Learnt& learn(const Symbol& symbol);
+    static bool isSetOfStates(const Learnt& learnt);
     static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
     Bearings bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea);
     static int distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed);
     double shownAreaOf(const Clip& clip, const PictureSet& drawn);
+    void remember(Clip& root, const PictureSet& drawn);
+    /// Calls `visit(picture, away)` for what a clip of a placement may show, and for what it last showed.
+    template <class Visit>
+    void forEachShown(const Placement& placement, const Visit& visit);
     void addLead(const Clip::Lead& lead, const PictureSet& drawn, std::vector<Candidate>& candidates);
     void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
 
     std::unordered_map<const Symbol*, Learnt> learnt_;
+    /// What the clips of a placement drew, they and all inside them, when last on the stage.
+    std::unordered_map<const Placement*, std::vector<const Picture*>> lastShown_;
 };
 
 }  // namespace sevenlock

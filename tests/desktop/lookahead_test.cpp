@@ -77,6 +77,8 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     EXPECT_EQ(stepsToFarRoom(), 2);
     door.leadsTo(level, 21);
     EXPECT_EQ(stepsToFarRoom(), 1);
+    // The arrows' leads are where the level goes next: its frames beside this one lie a step further.
+    EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[1]), 2);
     door.hide();
     EXPECT_EQ(stepsToFarRoom(), 2);
     door.show();
@@ -85,8 +87,8 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
 }
 
 TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearDoneAsShut) {
-    // Pages on frames 1, 2 and 7; rooms on 3 to 6, which share the strip; a mirror of a close-up in the last
-    // room.
+    // Pages on frames 1, 2 and 7; rooms on 3 to 6, which leave the strip its edge of the stage; a mirror of a
+    // close-up in the last room.
     Picture title;
     Picture instructions;
     Picture final;
@@ -99,7 +101,7 @@ TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearD
                                        {.picture = &open, .first = 2, .last = 2},
                                        {.picture = &done, .first = 3, .last = 3}}};
     symbol.frames = 7;
-    rooms[0].area = stageArea;
+    rooms[0].area = {0, 0, stageArea.width - 80, stageArea.height};
     symbol.placements = {{.picture = &title, .first = 1, .last = 1},
                          {.picture = &instructions, .first = 2, .last = 2},
                          {.picture = &strip, .first = 3, .last = 6},
@@ -132,9 +134,12 @@ TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesButDoesNotDrawYe
 }
 
 TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther) {
-    // The shell's menu on frame 1, a level on frame 2, the list of levels on frame 3.
+    // The shell's menu on frame 1, a level on frame 2, the list of levels on frame 3, and a dialog that
+    // opens over any of them.
     Picture menu;
     Picture list;
+    Picture dialog;
+    const Symbol dialogBox{.frames = 2, .placements = {{.picture = &dialog, .first = 2, .last = 2}}};
     rooms[0].area = stageArea;
     const Symbol level{
         .frames = 2,
@@ -142,7 +147,8 @@ TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther
     symbol.frames = 3;
     symbol.placements = {{.picture = &menu, .last = 1},
                          {.symbol = &level, .name = "red", .first = 2, .last = 2},
-                         {.picture = &list, .first = 3, .last = 3}};
+                         {.picture = &list, .first = 3, .last = 3},
+                         {.symbol = &dialogBox, .name = "home", .last = 3}};
     Clip& shell = stage.root().add("shell");
     const auto stepsToPages = [&](const Drawing& drawing) {
         const auto likely = Lookahead().likelyPictures(stage.root(), drawing);
@@ -154,6 +160,7 @@ TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther
     const auto [toMenu, toList] = stepsToPages({{.picture = &rooms[0]}});
     EXPECT_GT(toMenu, stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[1]));
     EXPECT_GT(toList, 2);
+    EXPECT_GT(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), dialog), 2);
 }
 
 TEST_F(LookaheadTest, ACloseUpComesBackAsItWasLeftAndAnyStateOfATileIsAsNearAsItsFirst) {

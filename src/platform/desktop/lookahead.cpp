@@ -18,6 +18,11 @@ constexpr int fewFrames = 4;
 /// What the pictures of a set of states may take, all told.
 constexpr std::size_t maxStatesBytes = 2 * megabyte;
 
+/// A room may leave an edge of the stage to the strip of items.
+bool showsARoom(double area) {
+    return area >= 0.75 * stageArea.width * stageArea.height;
+}
+
 /// How many changes lie between two frames, round the end too: the last room of a ring lies beside the first,
 /// and a clip that code sets by the state of the game shows its first frame or, once done, its last.
 int stepsBetween(const std::vector<int>& changes, int from, int to) {
@@ -170,9 +175,15 @@ std::pair<int, int> Lookahead::runAround(const Clip& clip, const Learnt& learnt)
 
 Lookahead::Bearings Lookahead::bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea) {
     Bearings bearings{.current = clip.currentFrame(), .playing = clip.playing()};
-    // Only the timeline that shows the whole stage, the level's, has rooms and pages. What lies outside its
-    // rooms is further than any of them.
-    if (shownArea >= stageArea.width * stageArea.height) bearings.run = runAround(clip, learnt);
+    // Only the outermost timeline that shows a room, the level's, has rooms and pages: a close-up as large
+    // has none. What lies outside its rooms is further than any of them.
+    if (showsARoom(shownArea)) {
+        bool outermost = true;
+        for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent())
+            outermost = outermost && !showingRooms_.contains(outer);
+        if (outermost) bearings.run = runAround(clip, learnt);
+        showingRooms_.insert(&clip);
+    }
     bearings.stepsAcrossRun = stepsWithin(learnt.changes, bearings.run);
     // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
     // the pages of the menu.
@@ -183,6 +194,12 @@ Lookahead::Bearings Lookahead::bearingsOf(const Clip& clip, const Learnt& learnt
                                 symbol != nullptr && symbol->frames > 0 &&
                                 learn(*symbol).largestArea >= stageArea.width * stageArea.height;
                      });
+    if (bearings.hosts) hosts_.insert(&clip);
+    bearings.led = !bearings.playing && led_.contains(&clip.symbol());
+    // Beside the level, the shell's dialogs, which draw nothing while it plays, are pages too.
+    for (const Clip* inner = &clip; inner->parent() != nullptr; inner = inner->parent()) {
+        if (hosts_.contains(inner->parent()) && !drawing_.contains(inner)) bearings.page = true;
+    }
     // What a hidden clip places is a dialog, which opens less often than a timeline steps; what a clip in
     // sight places but does not draw is a close-up about to grow in.
     for (const Clip* outer = &clip; outer != nullptr; outer = outer->parent()) {
@@ -194,12 +211,15 @@ Lookahead::Bearings Lookahead::bearingsOf(const Clip& clip, const Learnt& learnt
 int Lookahead::distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed) {
     const int current = bearings.current;
     if (current >= governed.first && current <= governed.last)
-        return bearings.inSight ? distanceOfUndrawn : distanceOfHidden;
+        return (bearings.inSight ? distanceOfUndrawn : distanceOfHidden) +
+               (bearings.page ? distanceOfPages : 0);
     int distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
     const auto [runFirst, runLast] = bearings.run;
     if (runFirst > 0 && (governed.last < runFirst || governed.first > runLast))
         distance += bearings.stepsAcrossRun;
-    if (bearings.hosts) distance += distanceOfPages;
+    if (bearings.hosts || bearings.page) distance += distanceOfPages;
+    // Where the presses lead is known, and one step away: the rest lies a step further.
+    if (bearings.led) ++distance;
     // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
     if (bearings.playing && governed.first > current) {
         distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
@@ -258,6 +278,7 @@ void Lookahead::remember(Clip& root, const PictureSet& drawn) {
             }
         }
         if (own.empty()) continue;
+        drawing_.insert(*clip);
         lastShown_[&(*clip)->placement()].assign(own.begin(), own.end());
         if (Clip* parent = (*clip)->parent()) under[parent].insert(own.begin(), own.end());
     }
@@ -283,7 +304,14 @@ void Lookahead::addLead(const Clip::Lead& lead, const PictureSet& drawn, std::ve
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     PictureSet drawn;
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
+    drawing_.clear();
+    hosts_.clear();
     remember(root, drawn);
+    showingRooms_.clear();
+    led_.clear();
+    root.forEach([&](const Clip& clip) {
+        if (clip.lead().timeline != nullptr && clip.visible()) led_.insert(clip.lead().timeline);
+    });
     std::vector<Candidate> candidates;
     root.forEach([&](const Clip& clip) {
         if (clip.symbol().frames > 0) addTimeline(clip, drawn, candidates);

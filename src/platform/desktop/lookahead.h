@@ -48,6 +48,8 @@ private:
         std::pair<int, int> run{0, 0};  ///< Of rooms, if it has them.
         int stepsAcrossRun = 0;
         bool hosts = false;  ///< It is the shell around a level.
+        bool page = false;   ///< It is a dialog of that shell.
+        bool led = false;    ///< A press in sight leads to one of its frames.
     };
     using PictureSet = std::unordered_set<const Picture*>;
 
@@ -65,6 +67,10 @@ private:
     void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
 
     std::unordered_map<const Symbol*, Learnt> learnt_;
+    std::unordered_set<const Clip*> showingRooms_;
+    std::unordered_set<const Clip*> hosts_;
+    std::unordered_set<const Symbol*> led_;
+    std::unordered_set<const Clip*> drawing_;  ///< Of the clips that draw, themselves or within.
     /// What the clips of a placement drew, they and all inside them, when last on the stage.
     std::unordered_map<const Placement*, std::vector<const Picture*>> lastShown_;
 };

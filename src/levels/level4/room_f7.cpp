@@ -25,8 +25,9 @@ void goAndSeeClocks(Content& content) {
 void bindRoomF7(Library& library) {
     bindTowerRoom(library, "room_f7");
 
-    library.bind<Content>("cuckoo_lever",
-                          {{1, CoverClip{&Vars::open7}}, {lastFrameOfClip, Cue{goAndSeeClocks}}});
+    library.bind<Content>("cuckoo_lever", {{1, Cue{mayLeaveFor("f1", &Vars::open8)}},
+                                           {1, CoverClip{&Vars::open7}},
+                                           {lastFrameOfClip, Cue{goAndSeeClocks}}});
     library.bind<Content>("crate",
                           {
                               {1, CoverClip{&Vars::open5}},
@@ -41,6 +42,7 @@ void bindRoomF7(Library& library) {
     // A station leaves the room from inside a reveal, which its mirror never plays.
     bindStation(library, "furnace",
                 {
+                    {1, Cue{mayLeaveFor("f2", &Vars::bal2_hitted)}},
                     {1, UseTarget{Item::button, &Vars::cc_hitted, "mc1"}},
                     {"s1", CoverClip{&Vars::bal2_hitted, "butt", retireCloseUp}},
                     {nextToLastFrame, Cue{leaveFor("f2")}},
@@ -58,6 +60,7 @@ void bindRoomF7(Library& library) {
     library.bind<RoomMirror>("winch_signals_mirror", signals);
     library.bind<Content>("exit_switch",
                           {
+                              {1, Cue{mayLeaveFor("f3", &Vars::open9)}},
                               {1, OnlyIf<CoverClip>{{&Vars::key3_hitted, &Vars::open11, &Vars::pend_hitted},
                                                     {&Vars::open9, "mc1", {stopCountdown, retireCloseUp}}}},
                               {nextToLastFrame, Cue{leaveFor("f3")}},

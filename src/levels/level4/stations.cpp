@@ -38,6 +38,16 @@ Action leaveFor(std::string room) {
     return [room = std::move(room)](Content& content) { content.level().goToRoom(room); };
 }
 
+Action mayLeaveFor(std::string room, Flag until) {
+    return [room = std::move(room), until](Content& content) {
+        if (content.level().isSet(until)) {
+            content.leadsNowhere();
+        } else {
+            content.leadsTo(content.level(), room);
+        }
+    };
+}
+
 Action playSibling(std::string name) {
     return [name = std::move(name)](Content& content) { content.parent()->child(name).gotoAndPlay(2); };
 }

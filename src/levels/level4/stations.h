@@ -24,6 +24,8 @@ void rewind(Content& content);
 /// A solved lock takes no more input, even in the pause before its reveal.
 void shutGate(Content& content);
 Action leaveFor(std::string room);
+/// Until a flag is set, a press on the clip may end in a room, which is then decoded ahead as an arrow's is.
+Action mayLeaveFor(std::string room, Flag until);
 /// Plays a clip that lies beside the content from frame 2.
 Action playSibling(std::string name);
 

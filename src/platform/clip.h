@@ -242,12 +242,14 @@ public:
     struct Lead {
         const Symbol* timeline = nullptr;  ///< Null: nowhere that the code knows of.
         int frame = 0;
+
+        bool operator==(const Lead&) const = default;
     };
     /// A press on this clip, or its own end, may move `timeline` to a frame, by number or label: what that
     /// frame shows is then decoded ahead among the nearest pictures. A frame that the art lacks leads
     /// nowhere, without a defect.
     void leadsTo(const Clip& timeline, const Frame& frame);
-    void leadsNowhere() { lead_ = {}; }
+    void leadsNowhere() { setLead({}); }
     const Lead& lead() const { return lead_; }
 
     /// Reports as a defect that it lacks something that the code asked for, such as "child d3 on frame 2",
@@ -294,6 +296,7 @@ private:
     void setPlaying(bool playing);
     void stepFrame();
     Time framePeriod() const;
+    void setLead(const Lead& lead);
 
     Placement::Look lookOf(const Placement& placement, const Pose& pose) const;
     Placement::Look lookOf(const Child& child) const;

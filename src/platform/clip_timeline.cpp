@@ -38,7 +38,13 @@ void Clip::leadsTo(const Clip& timeline, const Frame& frame) {
     const int total = timeline.totalFrames();
     int number = frame.number > 0 ? frame.number : total + 1 + frame.number;
     if (frame.number == 0) number = timeline.symbol().frameOf(frame.label);
-    lead_ = number >= 1 && number <= total ? Lead{&timeline.symbol(), number} : Lead{};
+    setLead(number >= 1 && number <= total ? Lead{&timeline.symbol(), number} : Lead{});
+}
+
+void Clip::setLead(const Lead& lead) {
+    if (lead == lead_) return;
+    lead_ = lead;
+    if (stage_ != nullptr) ++stage_->leadChanges_;
 }
 
 void Clip::nextFrame() {

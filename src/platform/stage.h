@@ -77,6 +77,9 @@ public:
     // Output.
 
     Drawing draw() const;
+    /// How often a clip has changed where it leads: what prepares pictures ahead looks again when it does,
+    /// though nothing drawn has changed.
+    int leadChanges() const { return leadChanges_; }
 
 private:
     friend class Clip;
@@ -98,6 +101,7 @@ private:
     Callback afterEachEvent_;
     int eventDepth_ = 0;
     bool interrupted_ = false;
+    int leadChanges_ = 0;
 };
 
 }  // namespace sevenlock

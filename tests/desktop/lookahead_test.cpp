@@ -77,6 +77,10 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     EXPECT_EQ(stepsToFarRoom(), 2);
     door.leadsTo(level, 21);
     EXPECT_EQ(stepsToFarRoom(), 1);
+    // The stage counts the changes, for whoever asks for the list only when something may differ.
+    const int changes = stage.leadChanges();
+    door.leadsTo(level, 21);
+    EXPECT_EQ(stage.leadChanges(), changes);
     // The arrows' leads are where the level goes next: its frames beside this one lie a step further.
     EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[1]), 2);
     door.hide();
@@ -84,6 +88,7 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     door.show();
     door.leadsTo(level, "no such label");
     EXPECT_EQ(stepsToFarRoom(), 2);
+    EXPECT_EQ(stage.leadChanges(), changes + 1);
 }
 
 TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearDoneAsShut) {

@@ -17,8 +17,7 @@ namespace sevenlock {
 Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
-const SharedImage& Image::halved() const {
-    if (halved_) return halved_;
+Image Image::halved() const {
     Image half((width_ + 1) / 2, (height_ + 1) / 2);
     for (int y = 0; y < half.height_; ++y) {
         const Pixel* upper = row(2 * y);
@@ -30,7 +29,7 @@ const SharedImage& Image::halved() const {
                 mixed(mixed(upper[left], upper[right], 128), mixed(lower[left], lower[right], 128), 128);
         }
     }
-    return halved_ = std::make_shared<const Image>(std::move(half));
+    return half;
 }
 
 OwnedSurface loadPicture(const std::string& bytes) {

@@ -16,6 +16,7 @@ public:
     explicit LruCache(std::size_t budget) : budget_(budget) {}
 
     std::size_t budget() const { return budget_; }
+    std::size_t bytes() const { return bytes_; }
     void beginRound() { ++round_; }
 
     /// Null if it is not there. Counts as a use.

@@ -13,12 +13,13 @@
 
 namespace sevenlock {
 
-/// Eleven full screens: a room, its neighbours and most of its close-ups.
-inline constexpr std::size_t pictureBudget = 60 * megabyte;
+/// Fourteen full screens: a room, its neighbours and most of its close-ups.
+inline constexpr std::size_t pictureBudget = 78 * megabyte;
 /// Beside them, the small pictures that a level shows here and there: captions, marks, knobs, items.
-inline constexpr std::size_t smallPictureBudget = 28 * megabyte;
-/// Beside them, their copies at half size and less, for what is drawn small.
-inline constexpr std::size_t halvedPictureBudget = 4 * megabyte;
+inline constexpr std::size_t smallPictureBudget = 30 * megabyte;
+/// Beside them, their copies at half size and less, for what is drawn small: a close-up growing in from afar
+/// leaves two megabytes of them.
+inline constexpr std::size_t halvedPictureBudget = 6 * megabyte;
 
 /// Draws Drawings on a canvas, with the stage stretched over all of it. The art must not go while it is in
 /// use. A missing or damaged picture or font throws a `std::runtime_error` that names the file.

@@ -47,7 +47,7 @@ TEST(DecodeImage, AWebpPictureComesPremultipliedAsAPngWould) {
 }
 
 TEST(DecodeImage, ADamagedWebpPictureIsNamed) {
-    std::string bytes = losslessWebp(std::vector<Pixel>(64 * 64, 0xFF336699), 64);
+    std::string bytes = losslessWebp(std::vector<Pixel>(std::size_t{64} * 64, 0xFF336699), 64);
     bytes.resize(bytes.size() / 2);
     try {
         decodeImage(bytes, "torn.webp");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <future>
 
 #include "platform/desktop/software_canvas.h"
 #include "support/fixtures.h"
@@ -147,6 +148,34 @@ TEST_F(RendererTest, TheCacheDropsWhatWasUsedLongestAgoButNothingOfTheCurrentFra
     EXPECT_FALSE(kept[0].expired());
     EXPECT_TRUE(dropped[0].expired());
     for (const auto& image : show({square(red), square(red), square(red)})) EXPECT_FALSE(image.expired());
+}
+
+TEST_F(RendererTest, APictureCountsWithinTheBudgetFromTheMomentADecoderTakesItUp) {
+    const Picture* ahead = square(white);
+    std::promise<void> started;
+    std::promise<void> finish;
+    PictureCache cache(
+        [&, finished = finish.get_future().share()](const std::string& file) {
+            if (file == ahead->file) {
+                started.set_value();
+                finished.wait();
+            }
+            return read(file);
+        },
+        2 * Image(40, 40).bytes());
+    std::vector<std::weak_ptr<const Image>> shown;
+    for (const Picture* picture : {square(red), square(blue)}) {
+        cache.need({picture});
+        shown.push_back(cache.get(*picture));
+    }
+    cache.need({});
+    cache.expect({{ahead, 1}});
+    started.get_future().wait();
+    EXPECT_TRUE(shown[0].expired()) << "room is made before the decoder holds the picture";
+    EXPECT_FALSE(shown[1].expired());
+    finish.set_value();
+    EXPECT_EQ(cache.get(*ahead)->width(), 40);
+    EXPECT_FALSE(shown[1].expired());
 }
 
 TEST_F(RendererTest, AFrameHeldBackSaysWhyItsPicturesWereMissing) {

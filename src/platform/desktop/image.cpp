@@ -1,10 +1,14 @@
 #include "platform/desktop/image.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
+#include <bit>
 #include <mutex>
+#include <optional>
 #include <span>
+#include <stdexcept>
 
 #include "platform/desktop/sdl_support.h"
 
@@ -13,8 +17,7 @@ namespace sevenlock {
 Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
-const SharedImage& Image::halved() const {
-    if (halved_) return halved_;
+Image Image::halved() const {
     Image half((width_ + 1) / 2, (height_ + 1) / 2);
     for (int y = 0; y < half.height_; ++y) {
         const Pixel* upper = row(2 * y);
@@ -26,7 +29,7 @@ const SharedImage& Image::halved() const {
                 mixed(mixed(upper[left], upper[right], 128), mixed(lower[left], lower[right], 128), 128);
         }
     }
-    return halved_ = std::make_shared<const Image>(std::move(half));
+    return half;
 }
 
 OwnedSurface loadPicture(const std::string& bytes) {
@@ -37,7 +40,35 @@ OwnedSurface loadPicture(const std::string& bytes) {
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 
+namespace {
+
+/// A WebP file straight into the pixels, premultiplied as they come: no surface in between to hold and
+/// convert, which would double what a decoder holds at once and cost a sixth of its time.
+std::optional<Image> decodeWebp(const std::string& bytes, const std::string& name) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    WebPDecoderConfig config;
+    if (WebPInitDecoderConfig(&config) == 0 ||
+        WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK) {
+        return std::nullopt;
+    }
+    Image image(config.input.width, config.input.height);
+    // Blue, green, red and alpha in memory, premultiplied: a Pixel on a little-endian processor.
+    static_assert(std::endian::native == std::endian::little);
+    config.output.colorspace = MODE_bgrA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(image.row(0));
+    config.output.u.RGBA.stride = image.width() * static_cast<int>(sizeof(Pixel));
+    config.output.u.RGBA.size = image.bytes();
+    if (WebPDecode(data, bytes.size(), &config) != VP8_STATUS_OK) {
+        throw std::runtime_error("cannot read the picture " + name);
+    }
+    return image;
+}
+
+}  // namespace
+
 Image decodeImage(const std::string& bytes, const std::string& name) {
+    if (std::optional<Image> image = decodeWebp(bytes, name)) return std::move(*image);
     const OwnedSurface file = loadPicture(bytes);
     if (!file) throw sdlError("cannot read the picture " + name);
     Image image(file->w, file->h);

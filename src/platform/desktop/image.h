@@ -40,14 +40,13 @@ public:
     std::size_t bytes() const { return pixels_.size() * sizeof(Pixel); }
     Pixel* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     const Pixel* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    /// The same at half the size, made when first asked for. For the drawing thread only.
-    const std::shared_ptr<const Image>& halved() const;
+    /// The same at half the size, each pixel the mean of four.
+    Image halved() const;
 
 private:
     int width_;
     int height_;
     std::vector<Pixel> pixels_;
-    mutable std::shared_ptr<const Image> halved_;
 };
 
 using SharedImage = std::shared_ptr<const Image>;

@@ -31,8 +31,10 @@ std::size_t PictureCache::Job::bytes() const {
 
 void giveBackDroppedPictures() {
 #ifdef __GLIBC__
+    // Small pictures too, down to a caption's: in the decoders' heaps, those dropped left holes that the
+    // process kept, and that grew over a level.
     // NOLINTNEXTLINE(concurrency-mt-unsafe): main calls it before any thread starts.
-    mallopt(M_MMAP_THRESHOLD, megabyte / 4);
+    mallopt(M_MMAP_THRESHOLD, megabyte / 16);
 #endif
 }
 
@@ -157,6 +159,8 @@ SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& l
     SharedImage image;
     std::exception_ptr failure;
     decoding_.emplace(job.file, Clock::now());
+    // What a decoder holds counts as soon as it starts, or the threads together would overrun the budget.
+    images_.reserve(job.bytes());
     lock.unlock();
     try {
         image = std::make_shared<const Image>(decodeImage(read_(job.file), job.file));
@@ -165,6 +169,7 @@ SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& l
     }
     lock.lock();
     decoding_.erase(job.file);
+    images_.release(job.bytes());
     changed_.notify_all();
 
     if (failure) std::rethrow_exception(failure);

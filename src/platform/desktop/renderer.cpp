@@ -67,6 +67,7 @@ Renderer::Renderer(Canvas& canvas, const std::string& assets, ReadPicture read)
 
 Renderer::Outcome Renderer::render(const Drawing& drawing, bool waits) {
     glows_.beginFrame();
+    halves_.beginFrame();
     typesetter_.beginFrame();
     std::vector<Placed> next = place(drawing);
     const Rect changed = drawnArea_ == canvas_.area() ? changeTo(next) : canvas_.area();
@@ -169,7 +170,7 @@ void Renderer::paint(const Stroke& stroke, const Rect& part) {
     // Below half size, linear filtering skips pixels and fine detail sparkles.
     while (largerScale(imageToCanvas()) < 0.5 + tolerance &&
            std::min(sprite.image->width(), sprite.image->height()) > 1) {
-        sprite.image = sprite.image->halved();
+        sprite.image = halves_.get(sprite.image);
     }
 
     const Matrix matrix = snapped(imageToCanvas());

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/canvas.h"
 #include "platform/desktop/glow_cache.h"
+#include "platform/desktop/halved_cache.h"
 #include "platform/desktop/lookahead.h"
 #include "platform/desktop/picture_cache.h"
 #include "platform/desktop/typesetter.h"
@@ -12,10 +13,13 @@
 
 namespace sevenlock {
 
-/// Eleven full screens: a room, its neighbours and most of its close-ups.
-inline constexpr std::size_t pictureBudget = 60 * megabyte;
+/// Fourteen full screens: a room, its neighbours and most of its close-ups.
+inline constexpr std::size_t pictureBudget = 78 * megabyte;
 /// Beside them, the small pictures that a level shows here and there: captions, marks, knobs, items.
-inline constexpr std::size_t smallPictureBudget = 28 * megabyte;
+inline constexpr std::size_t smallPictureBudget = 30 * megabyte;
+/// Beside them, their copies at half size and less, for what is drawn small: a close-up growing in from afar
+/// leaves two megabytes of them.
+inline constexpr std::size_t halvedPictureBudget = 6 * megabyte;
 
 /// Draws Drawings on a canvas, with the stage stretched over all of it. The art must not go while it is in
 /// use. A missing or damaged picture or font throws a `std::runtime_error` that names the file.
@@ -60,6 +64,7 @@ private:
     PictureCache pictures_;
     Lookahead lookahead_;
     GlowCache glows_;
+    HalvedCache halves_{halvedPictureBudget};
     Typesetter typesetter_;
     std::vector<Placed> drawn_;
     Rect drawnArea_;

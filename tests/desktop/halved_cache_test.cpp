@@ -1,0 +1,48 @@
+#include "platform/desktop/halved_cache.h"
+
+#include <gmock/gmock.h>
+
+namespace sevenlock {
+namespace {
+
+SharedImage filled(Pixel colour) {
+    auto image = std::make_shared<Image>(40, 40);
+    std::fill(image->row(0), image->row(40), colour);
+    return image;
+}
+
+TEST(HalvedCache, KeepsWhatAFrameDrawsSmallWithinItsBudgetAndOnlyForItsOwnImage) {
+    const std::size_t half = Image(20, 20).bytes();
+    HalvedCache cache(2 * half);
+    const SharedImage red = filled(0xFFFF0000);
+    const SharedImage blue = filled(0xFF0000FF);
+    SharedImage green = filled(0xFF00FF00);
+
+    cache.beginFrame();
+    const std::weak_ptr<const Image> redHalf = cache.get(red);
+    EXPECT_EQ(redHalf.lock()->width(), 20);
+    EXPECT_EQ(redHalf.lock()->row(10)[10], 0xFFFF0000);
+    EXPECT_EQ(cache.get(red), redHalf.lock()) << "made once";
+    // One frame may need more than the budget.
+    cache.get(blue);
+    cache.get(green);
+    EXPECT_FALSE(redHalf.expired());
+    EXPECT_EQ(cache.bytes(), 3 * half);
+
+    cache.beginFrame();
+    cache.get(green);
+    cache.get(filled(0xFF000000));
+    EXPECT_TRUE(redHalf.expired()) << "used longest ago";
+    EXPECT_LE(cache.bytes(), 2 * half);
+
+    // A picture decoded again, quite possibly at the same address, is halved anew.
+    const Image* before = green.get();
+    green.reset();
+    const SharedImage white = filled(0xFFFFFFFF);
+    cache.beginFrame();
+    EXPECT_EQ(cache.get(white)->row(0)[0], 0xFFFFFFFF)
+        << (white.get() == before ? "at the same address" : "");
+}
+
+}  // namespace
+}  // namespace sevenlock

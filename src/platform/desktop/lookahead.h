@@ -59,6 +59,7 @@ private:
     void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
 
     std::unordered_map<const Symbol*, Learnt> learnt_;
+    const Symbol* typingBoard_ = nullptr;  ///< The stage's, which never changes.
 };
 
 }  // namespace sevenlock

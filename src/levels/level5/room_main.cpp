@@ -18,6 +18,11 @@ void leaveForTheGate(Content& content) {
     content.level().goToRoom("f10");
 }
 
+/// The panel takes a second to open, time enough to decode the escape through the gate.
+void aimAtTheGate(Content& content) {
+    content.leadsTo(content.level(), "f10");
+}
+
 /// A close-up clip that plays an animation of its own passes over its frame 2, the open close-up.
 void passOverCloseUp(Content& content) {
     if (content.playing()) content.gotoAndPlay(3);
@@ -67,6 +72,7 @@ void bindRoomMain(Library& library) {
                                                              .used = &Vars::but1_hitted,
                                                              .area = "mc3",
                                                              .onUse = retireCloseUp}},
+                                            {"s4", Cue{aimAtTheGate}},
                                             {nextToLastFrame, Cue{leaveForTheGate}},
                                         });
     library.bind<RoomMirror>("exit_panel_mirror", {

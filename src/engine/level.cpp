@@ -101,6 +101,7 @@ void Level::coomonfunscalls() {
     showCaption(0);
     inventrys();
     Level::funloop();
+    leadToNewestView();
     refreshBadges();
     context_.host.ListenerFun();
     setUpRun();

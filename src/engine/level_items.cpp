@@ -90,6 +90,7 @@ void Level::hold(int item) {
     std::erase(array, item);
     if (std::ssize(array) == config_.slots) putAway(array.back());
     array.insert(array.begin(), item);
+    leadToNewestView();
 }
 
 void Level::putAway(int item) {
@@ -97,6 +98,22 @@ void Level::putAway(int item) {
     constexpr Point parked{1500, 1000};
     std::erase(array, item);
     itemClip(item).moveTo(parked);
+    itemClip(item).leadsNowhere();
+    leadToNewestView();
+}
+
+/// The item picked up last is the one most often examined next. A lead from every item would crowd out the
+/// rooms.
+void Level::leadToNewestView() {
+    for (bool newest = true; const int item : array) {
+        const auto view = config_.views.find(item);
+        if (newest && view != config_.views.end()) {
+            itemClip(item).leadsTo(child("panel"), view->second);
+        } else {
+            itemClip(item).leadsNowhere();
+        }
+        newest = false;
+    }
 }
 
 std::optional<int> Level::viewFor(int item) const {

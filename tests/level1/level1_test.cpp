@@ -88,6 +88,28 @@ TEST_F(Level1, ParachuteTakenLastInTheBayEndsTheLevel) {
     EXPECT_TRUE(guide.holds("label=finalpages"));
 }
 
+// So that its view is decoded ahead, as the one likeliest to be examined next, without crowding out the
+// rooms.
+TEST_F(Level1, OnlyTheItemPickedUpLastLeadsToItsView) {
+    const auto leadOf = [&](int item) { return player.level().itemClip(item).lead(); };
+    const auto leadsToView = [&](int item) {
+        return leadOf(item).timeline == &player.clip("panel").symbol();
+    };
+    guide.startFrom({{"array", List{7, 2}}});
+    EXPECT_TRUE(leadsToView(7));
+    EXPECT_EQ(leadOf(2).timeline, nullptr);
+    const int view = leadOf(7).frame;
+    guide.run("examine 7");
+    EXPECT_EQ(player.clip("panel").currentFrame(), view);
+
+    guide.run("back; in f1; tap cup_spot.s2");
+    EXPECT_TRUE(leadsToView(8));
+    EXPECT_EQ(leadOf(7).timeline, nullptr);
+    guide.run("tap bowl.w1; tap bowl.pt");
+    EXPECT_TRUE(guide.holds("array~15"));
+    EXPECT_EQ(leadOf(8).timeline, nullptr) << "a gem, which has no view, came after it";
+}
+
 TEST_F(Level1, NothingElseIsPickedUpDuringAViewsFlight) {
     guide.startFrom({{"array", List{7}}, {"handbag_clicked", true}});
     guide.run("examine 7; now tap panel.s2; now wait 700; now tap at pack_spot.s1; settle");

@@ -82,6 +82,10 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     door.show();
     door.leadsTo(level, "no such label");
     EXPECT_EQ(stepsToFarRoom(), 2);
+
+    door.leadsTo(box, 2);
+    EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), opened), 1)
+        << "a timeline that no clip shows yet";
 }
 
 TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearDoneAsShut) {

@@ -101,7 +101,7 @@ void Level::coomonfunscalls() {
     showCaption(0);
     inventrys();
     Level::funloop();
-    leadToNewestView();
+    leadToNewestViews();
     refreshBadges();
     context_.host.ListenerFun();
     setUpRun();

@@ -90,7 +90,7 @@ void Level::hold(int item) {
     std::erase(array, item);
     if (std::ssize(array) == config_.slots) putAway(array.back());
     array.insert(array.begin(), item);
-    leadToNewestView();
+    leadToNewestViews();
 }
 
 void Level::putAway(int item) {
@@ -99,20 +99,20 @@ void Level::putAway(int item) {
     std::erase(array, item);
     itemClip(item).moveTo(parked);
     itemClip(item).leadsNowhere();
-    leadToNewestView();
+    leadToNewestViews();
 }
 
-/// The item picked up last is the one most often examined next. A lead from every item would crowd out the
-/// rooms.
-void Level::leadToNewestView() {
-    for (bool newest = true; const int item : array) {
+/// The items picked up last are the ones most often examined next, as they come with a clue or a lock of
+/// their own. A lead from every item would crowd out the rooms.
+void Level::leadToNewestViews() {
+    constexpr int newest = 3;
+    for (int place = 0; const int item : array) {
         const auto view = config_.views.find(item);
-        if (newest && view != config_.views.end()) {
+        if (place++ < newest && view != config_.views.end()) {
             itemClip(item).leadsTo(child("panel"), view->second);
         } else {
             itemClip(item).leadsNowhere();
         }
-        newest = false;
     }
 }
 

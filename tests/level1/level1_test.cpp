@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/lock_cases.h"
 
 namespace sevenlock {
@@ -88,26 +90,32 @@ TEST_F(Level1, ParachuteTakenLastInTheBayEndsTheLevel) {
     EXPECT_TRUE(guide.holds("label=finalpages"));
 }
 
-// So that its view is decoded ahead, as the one likeliest to be examined next, without crowding out the
+// So that their views are decoded ahead, as the likeliest to be examined next, without crowding out the
 // rooms.
-TEST_F(Level1, OnlyTheItemPickedUpLastLeadsToItsView) {
+TEST_F(Level1, OnlyTheThreeItemsPickedUpLastLeadToTheirViews) {
     const auto leadOf = [&](int item) { return player.level().itemClip(item).lead(); };
-    const auto leadsToView = [&](int item) {
-        return leadOf(item).timeline == &player.clip("panel").symbol();
+    const auto leading = [&](std::vector<int> items) {
+        std::vector<int> found;
+        for (const int item : items) {
+            if (leadOf(item).timeline == &player.clip("panel").symbol()) found.push_back(item);
+        }
+        return found;
     };
-    guide.startFrom({{"array", List{7, 2}}});
-    EXPECT_TRUE(leadsToView(7));
-    EXPECT_EQ(leadOf(2).timeline, nullptr);
-    const int view = leadOf(7).frame;
-    guide.run("examine 7");
+    using testing::ElementsAre;
+    // The handbag, the laptop, the suitcase and the cup, the newest first.
+    guide.startFrom({{"array", List{7, 2, 11, 8}}});
+    EXPECT_THAT(leading({7, 2, 11, 8}), ElementsAre(7, 2, 11));
+    const int view = leadOf(2).frame;
+    guide.run("examine 2");
     EXPECT_EQ(player.clip("panel").currentFrame(), view);
 
-    guide.run("back; in f1; tap cup_spot.s2");
-    EXPECT_TRUE(leadsToView(8));
-    EXPECT_EQ(leadOf(7).timeline, nullptr);
-    guide.run("tap bowl.w1; tap bowl.pt");
+    guide.run("back; in main; tap pack_spot.s1");
+    const int pack = player.level().array.front();
+    EXPECT_THAT(leading({pack, 7, 2, 11, 8}), ElementsAre(pack, 7, 2));
+    guide.run("tap gem_spot.pt");
     EXPECT_TRUE(guide.holds("array~15"));
-    EXPECT_EQ(leadOf(8).timeline, nullptr) << "a gem, which has no view, came after it";
+    EXPECT_THAT(leading({15, pack, 7, 2}), ElementsAre(pack, 7))
+        << "a gem has no view, but it is one of the three";
 }
 
 TEST_F(Level1, NothingElseIsPickedUpDuringAViewsFlight) {

@@ -101,6 +101,7 @@ void Level::coomonfunscalls() {
     showCaption(0);
     inventrys();
     Level::funloop();
+    leadToNewestViews();
     refreshBadges();
     context_.host.ListenerFun();
     setUpRun();

@@ -249,6 +249,8 @@ public:
     /// frame shows is then decoded ahead among the nearest pictures. A frame that the art lacks leads
     /// nowhere, without a defect.
     void leadsTo(const Clip& timeline, const Frame& frame);
+    /// The same for a timeline that is not on the stage yet, such as a clip that a frame of the level brings.
+    void leadsTo(const Symbol& timeline, const Frame& frame);
     void leadsNowhere() { setLead({}); }
     const Lead& lead() const { return lead_; }
 

@@ -35,10 +35,14 @@ int Clip::resolve(const Frame& frame) const {
 }
 
 void Clip::leadsTo(const Clip& timeline, const Frame& frame) {
-    const int total = timeline.totalFrames();
+    leadsTo(timeline.symbol(), frame);
+}
+
+void Clip::leadsTo(const Symbol& timeline, const Frame& frame) {
+    const int total = std::max(timeline.frames, 1);
     int number = frame.number > 0 ? frame.number : total + 1 + frame.number;
-    if (frame.number == 0) number = timeline.symbol().frameOf(frame.label);
-    setLead(number >= 1 && number <= total ? Lead{&timeline.symbol(), number} : Lead{});
+    if (frame.number == 0) number = timeline.frameOf(frame.label);
+    setLead(number >= 1 && number <= total ? Lead{&timeline, number} : Lead{});
 }
 
 void Clip::setLead(const Lead& lead) {

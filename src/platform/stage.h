@@ -73,6 +73,10 @@ public:
     /// Called at the end of every event from outside, once all that it set off has run. It may change the
     /// stage: that is part of the event.
     void afterEachEvent(Callback listener) { afterEachEvent_ = std::move(listener); }
+    /// A hint for what prepares pictures ahead, which changes nothing in play: what the device raises over
+    /// the stage while an editable field has the keyboard, or null if it has keys of its own.
+    void raisesForTyping(const Symbol* board) { typingBoard_ = board; }
+    const Symbol* typingBoard() const { return typingBoard_; }
 
     // Output.
 
@@ -99,6 +103,7 @@ private:
     std::vector<std::unique_ptr<Clip>> removed_;
     Handle<> focus_;
     Callback afterEachEvent_;
+    const Symbol* typingBoard_ = nullptr;
     int eventDepth_ = 0;
     bool interrupted_ = false;
     int leadChanges_ = 0;

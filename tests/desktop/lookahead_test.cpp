@@ -89,6 +89,10 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     door.leadsTo(level, "no such label");
     EXPECT_EQ(stepsToFarRoom(), 2);
     EXPECT_EQ(stage.leadChanges(), changes + 1);
+
+    door.leadsTo(box, 2);
+    EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), opened), 1)
+        << "a timeline that no clip shows yet";
 }
 
 TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearDoneAsShut) {
@@ -136,6 +140,40 @@ TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesButDoesNotDrawYe
     EXPECT_EQ(stepsToCloseUp(), 1);
     clip.hide();
     EXPECT_EQ(stepsToCloseUp(), 2);
+}
+
+TEST_F(LookaheadTest, AFieldToTypeIntoBringsTheDevicesKeyboardAsNearAsItself) {
+    // A view that opens over frame 2 on a field to type into, on frame 3, which is gone once it is solved.
+    Picture board;
+    Picture key;
+    Picture pressedKey;
+    const Symbol keyCap{.frames = 2,
+                        .placements = {{.picture = &key}, {.picture = &pressedKey, .first = 2, .last = 2}}};
+    const Symbol keyboard{.placements = {{.picture = &board}, {.symbol = &keyCap, .name = "key_a"}}};
+    Symbol field{.frames = 0, .textField = TextField{.width = 200}};
+    symbol.frames = 4;
+    symbol.placements = {{.picture = &rooms[0], .last = 4},
+                         {.picture = &closeUp, .first = 2, .last = 4},
+                         {.picture = &opened, .first = 4, .last = 4},
+                         {.symbol = &field, .name = "txt", .first = 3, .last = 3}};
+    Clip& view = stage.root().add("level/level");
+    const auto stepsToKeyboard = [&] {
+        const auto likely = Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}});
+        return std::vector{stepsTo(likely, board), stepsTo(likely, key), stepsTo(likely, pressedKey)};
+    };
+    using testing::Each;
+
+    EXPECT_THAT(stepsToKeyboard(), Each(-1)) << "a device with keys of its own";
+    stage.raisesForTyping(&keyboard);
+    EXPECT_THAT(stepsToKeyboard(), Each(2));
+    view.play();
+    EXPECT_THAT(stepsToKeyboard(), Each(1)) << "as near as the field, on the way to it";
+    view.gotoAndStop(3);
+    EXPECT_THAT(stepsToKeyboard(), Each(1)) << "the field in sight";
+    view.hide();
+    EXPECT_THAT(stepsToKeyboard(), Each(2));
+    field.textField->width = 0;
+    EXPECT_THAT(stepsToKeyboard(), Each(-1)) << "a field that only code writes";
 }
 
 TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther) {

@@ -40,6 +40,7 @@ TEST_F(ScreenKeyboardTest, RisesWithTheFocusAndGoesWithIt) {
     guide.run("examine 2");
     EXPECT_TRUE(up());
     EXPECT_EQ(player.stage().focused(), &field());
+    EXPECT_EQ(player.stage().typingBoard(), &board()->symbol()) << "so that its pictures are decoded ahead";
 
     guide.run("tap key_done");
     EXPECT_EQ(board(), nullptr);

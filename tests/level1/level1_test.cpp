@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/lock_cases.h"
 
 namespace sevenlock {
@@ -86,6 +88,34 @@ TEST_F(Level1, ParachuteTakenLastInTheBayEndsTheLevel) {
     guide.startFrom({{"lastFrame", 6}, {"array", List{11}}, {"colors_used", true}, {"card_hitted", true}});
     guide.run("examine 11; tap panel.s2");
     EXPECT_TRUE(guide.holds("label=finalpages"));
+}
+
+// So that their views are decoded ahead, as the likeliest to be examined next, without crowding out the
+// rooms.
+TEST_F(Level1, OnlyTheThreeItemsPickedUpLastLeadToTheirViews) {
+    const auto leadOf = [&](int item) { return player.level().itemClip(item).lead(); };
+    const auto leading = [&](std::vector<int> items) {
+        std::vector<int> found;
+        for (const int item : items) {
+            if (leadOf(item).timeline == &player.clip("panel").symbol()) found.push_back(item);
+        }
+        return found;
+    };
+    using testing::ElementsAre;
+    // The handbag, the laptop, the suitcase and the cup, the newest first.
+    guide.startFrom({{"array", List{7, 2, 11, 8}}});
+    EXPECT_THAT(leading({7, 2, 11, 8}), ElementsAre(7, 2, 11));
+    const int view = leadOf(2).frame;
+    guide.run("examine 2");
+    EXPECT_EQ(player.clip("panel").currentFrame(), view);
+
+    guide.run("back; in main; tap pack_spot.s1");
+    const int pack = player.level().array.front();
+    EXPECT_THAT(leading({pack, 7, 2, 11, 8}), ElementsAre(pack, 7, 2));
+    guide.run("tap gem_spot.pt");
+    EXPECT_TRUE(guide.holds("array~15"));
+    EXPECT_THAT(leading({15, pack, 7, 2}), ElementsAre(pack, 7))
+        << "a gem has no view, but it is one of the three";
 }
 
 TEST_F(Level1, NothingElseIsPickedUpDuringAViewsFlight) {

@@ -38,8 +38,13 @@ void bindRoomF2(Library& library) {
     const auto jumpIfReady = [](Content& hatch) {
         if (levelOf(hatch).won()) levelOf(hatch).finals();
     };
+    // The hatch takes a second and a half to swing open, time enough to decode the escape.
+    const auto aimAtTheSky = [](Content& hatch) {
+        if (levelOf(hatch).won()) levelOf(hatch).leadToFinals(hatch);
+    };
     library.bind<Content>("hatch", {
                                        {1, UseTarget{Item::card, &Vars::card_hitted, "w2"}},
+                                       {2, Cue{aimAtTheSky}},
                                        {nextToLastFrame, Cue{jumpIfReady}},
                                    });
 }

@@ -127,6 +127,10 @@ void Toy1::finals() {
     gotoAndStop(exitScene);
 }
 
+void Toy1::leadToFinals(Clip& clip) const {
+    clip.leadsTo(*this, exitScene);
+}
+
 // The examine panel.
 
 void Toy1::examine(int item) {

@@ -21,6 +21,8 @@ public:
     /// Whether the hatch is open and the parachute at hand.
     bool won() const;
     void finals();  ///< Goes to the escape.
+    /// Names the escape as where the clip's end leads, so that its pictures are decoded while it plays.
+    void leadToFinals(Clip& clip) const;
 
 private:
     void setUpRun() override;

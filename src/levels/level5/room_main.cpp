@@ -6,6 +6,7 @@
 #include "levels/patterns/sequence_lock.h"
 #include "levels/patterns/socket_set.h"
 #include "levels/patterns/state_animation.h"
+#include "platform/stage.h"
 
 namespace sevenlock::level5 {
 namespace {
@@ -16,6 +17,12 @@ Action addHotspot(int hotspot) {
 
 void leaveForTheGate(Content& content) {
     content.level().goToRoom("f10");
+}
+
+/// The escape through the gate plays as soon as its room shows, and takes a moment to decode: the panel names
+/// it once only the key is left to use.
+void aimAtTheGate(Content& content) {
+    if (const Symbol* escape = content.stage().art().find("level5/finale")) content.leadsTo(*escape, 2);
 }
 
 /// A close-up clip that plays an animation of its own passes over its frame 2, the open close-up.
@@ -67,6 +74,7 @@ void bindRoomMain(Library& library) {
                                                              .used = &Vars::but1_hitted,
                                                              .area = "mc3",
                                                              .onUse = retireCloseUp}},
+                                            {"s2", Cue{aimAtTheGate}},
                                             {nextToLastFrame, Cue{leaveForTheGate}},
                                         });
     library.bind<RoomMirror>("exit_panel_mirror", {

@@ -5,6 +5,8 @@
 #include <map>
 #include <tuple>
 
+#include "platform/stage.h"
+
 namespace sevenlock {
 namespace {
 
@@ -48,6 +50,11 @@ int stepsTo(const std::vector<int>& changes, int from, int first, int last) {
     return std::min(stepsBetween(changes, from, first), stepsBetween(changes, from, last));
 }
 
+/// A field that the player types into, which raises the device's keyboard, if it has no keys.
+bool takesTyping(const Symbol& symbol) {
+    return symbol.textField && symbol.textField->width > 0;
+}
+
 /// Calls `visit` for the placements that a timeline governs, with the frames on which they stand.
 template <class Visit>
 void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& visit) {
@@ -55,7 +62,7 @@ void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& vis
         const int from = std::max(first, placement.first);
         const int to = std::min(last, placement.last);
         if (from > to) continue;
-        if (placement.symbol != nullptr && placement.symbol->frames == 0) {
+        if (placement.symbol != nullptr && placement.symbol->frames == 0 && !takesTyping(*placement.symbol)) {
             forEachGoverned(*placement.symbol, from, to, visit);
         } else {
             visit(placement, from, to);
@@ -120,6 +127,10 @@ const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
             for (const Shown& shown : learn(*governed.placement->symbol).shown)
                 add(shown.picture, steps + shown.away);
         }
+    }
+    // A field shows the keyboard as soon as it has the keyboard, which it often has on appearing.
+    if (takesTyping(symbol) && typingBoard_ != nullptr) {
+        for (const Shown& shown : learn(*typingBoard_).shown) add(shown.picture, shown.away);
     }
     for (const auto& [picture, steps] : away) {
         learnt.shown.push_back({picture, steps});
@@ -235,8 +246,9 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
     const Bearings bearings = bearingsOf(clip, learnt, shownArea);
     for (const Governed& governed : learnt.governed) {
         const bool placed = bearings.current >= governed.first && bearings.current <= governed.last;
-        // A clip that is placed has its own turn.
-        if (placed && governed.placement->picture == nullptr) continue;
+        // A clip that is placed has its own turn, but a field has no timeline of its own.
+        if (placed && governed.placement->picture == nullptr && !takesTyping(*governed.placement->symbol))
+            continue;
         const int distance = distanceTo(bearings, learnt, governed);
         const auto add = [&](const Picture* picture, int away) {
             if (!drawn.contains(picture)) candidates.push_back({picture, distance + away, shownArea, depth});
@@ -303,6 +315,7 @@ void Lookahead::addLead(const Clip::Lead& lead, const PictureSet& drawn, std::ve
 }
 
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
+    typingBoard_ = root.stage().typingBoard();
     PictureSet drawn;
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
     drawing_.clear();

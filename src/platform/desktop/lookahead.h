@@ -73,6 +73,7 @@ private:
     std::unordered_set<const Clip*> drawing_;  ///< Of the clips that draw, themselves or within.
     /// What the clips of a placement drew, they and all inside them, when last on the stage.
     std::unordered_map<const Placement*, std::vector<const Picture*>> lastShown_;
+    const Symbol* typingBoard_ = nullptr;  ///< The stage's, which never changes.
 };
 
 }  // namespace sevenlock

@@ -28,6 +28,7 @@ std::vector<std::string> keyNames() {
 ScreenKeyboard::ScreenKeyboard(Stage& stage, Callback keySound)
     : stage_(stage), keySound_(std::move(keySound)) {
     stage_.afterEachEvent([this] { follow(); });
+    stage_.raisesForTyping(stage_.art().find(symbolName));
 }
 
 /// A dialog or a card over the field hides it, as another window would on a phone. The board itself never

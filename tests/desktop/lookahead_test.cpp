@@ -137,7 +137,8 @@ TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesButDoesNotDrawYe
         return stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), closeUp);
     };
 
-    EXPECT_EQ(stepsToCloseUp(), 1);
+    // A close-up that grows in from nothing is drawn on the next frame.
+    EXPECT_EQ(stepsToCloseUp(), 0);
     clip.hide();
     EXPECT_EQ(stepsToCloseUp(), 2);
 }
@@ -169,7 +170,7 @@ TEST_F(LookaheadTest, AFieldToTypeIntoBringsTheDevicesKeyboardAsNearAsItself) {
     view.play();
     EXPECT_THAT(stepsToKeyboard(), Each(1)) << "as near as the field, on the way to it";
     view.gotoAndStop(3);
-    EXPECT_THAT(stepsToKeyboard(), Each(1)) << "the field in sight";
+    EXPECT_THAT(stepsToKeyboard(), Each(0)) << "the field in sight, which may have the keyboard at once";
     view.hide();
     EXPECT_THAT(stepsToKeyboard(), Each(2));
     field.textField->width = 0;
@@ -198,6 +199,7 @@ TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther
         return std::pair(stepsTo(likely, menu), stepsTo(likely, list));
     };
 
+    shell.gotoAndStop(3);
     EXPECT_EQ(stepsToPages({{.picture = &list}}), std::pair(1, 0));
     shell.gotoAndStop(2);
     const auto [toMenu, toList] = stepsToPages({{.picture = &rooms[0]}});

@@ -10,7 +10,7 @@
 namespace sevenlock {
 namespace {
 
-constexpr int distanceOfUndrawn = 1;
+constexpr int distanceOfUndrawn = 0;
 constexpr int distanceOfHidden = 2;
 /// How much further than its steps lies a page of the shell, seen from a level.
 constexpr int distanceOfPages = 2;
@@ -212,7 +212,7 @@ Lookahead::Bearings Lookahead::bearingsOf(const Clip& clip, const Learnt& learnt
         if (hosts_.contains(inner->parent()) && !drawing_.contains(inner)) bearings.page = true;
     }
     // What a hidden clip places is a dialog, which opens less often than a timeline steps; what a clip in
-    // sight places but does not draw is a close-up about to grow in.
+    // sight places but does not draw is a close-up growing in from nothing, drawn on the next frame.
     for (const Clip* outer = &clip; outer != nullptr; outer = outer->parent()) {
         bearings.inSight = bearings.inSight && outer->visible();
     }

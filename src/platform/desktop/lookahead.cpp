@@ -267,20 +267,21 @@ void Lookahead::remember(Clip& root, const PictureSet& drawn) {
     root.forEach([&](Clip& clip) { clips.push_back(&clip); });
     std::unordered_map<const Clip*, PictureSet> under;
     // Children come after their parents, so backwards each is complete before it is handed up.
-    for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip) {
-        PictureSet& own = under[*clip];
-        if ((*clip)->symbol().frames > 0) {
-            for (const Governed& governed : learn((*clip)->symbol()).governed) {
+    std::reverse(clips.begin(), clips.end());
+    for (Clip* clip : clips) {
+        PictureSet& own = under[clip];
+        if (clip->symbol().frames > 0) {
+            for (const Governed& governed : learn(clip->symbol()).governed) {
                 const Picture* picture = governed.placement->picture;
-                if (picture != nullptr && drawn.contains(picture) &&
-                    (*clip)->currentFrame() >= governed.first && (*clip)->currentFrame() <= governed.last)
+                if (picture != nullptr && drawn.contains(picture) && clip->currentFrame() >= governed.first &&
+                    clip->currentFrame() <= governed.last)
                     own.insert(picture);
             }
         }
         if (own.empty()) continue;
-        drawing_.insert(*clip);
-        lastShown_[&(*clip)->placement()].assign(own.begin(), own.end());
-        if (Clip* parent = (*clip)->parent()) under[parent].insert(own.begin(), own.end());
+        drawing_.insert(clip);
+        lastShown_[&clip->placement()].assign(own.begin(), own.end());
+        if (Clip* parent = clip->parent()) under[parent].insert(own.begin(), own.end());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <array>
@@ -42,16 +43,20 @@ Image VirtualScreen::look() const {
 }
 
 void VirtualScreen::click(Point onStage) const {
-    const auto pixel = [](int origin, double at) {
-        return std::to_string(origin + static_cast<int>(2 * at));
-    };
-    Process xdotool({"env", "DISPLAY=" + name_, "xdotool", "mousemove", pixel(left, onStage.x),
-                     pixel(top, onStage.y), "click", "1"});
-    EXPECT_EQ(xdotool.wait(), 0);
+    // The server's own test extension moves the pointer and presses its button, as a mouse would.
+    XTestFakeMotionEvent(display_, -1, left + static_cast<int>(2 * onStage.x),
+                         top + static_cast<int>(2 * onStage.y), CurrentTime);
+    XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+    XSync(display_, False);
 }
 
 void VirtualScreen::pressKey(const std::string& key) const {
-    EXPECT_EQ(Process({"env", "DISPLAY=" + name_, "xdotool", "key", key}).wait(), 0);
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(key.c_str()));
+    ASSERT_NE(code, 0) << "no key is called " << key;
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
 }
 
 bool VirtualScreen::blank() const {

@@ -94,7 +94,7 @@ TEST_F(Level1, ParachuteTakenLastInTheBayEndsTheLevel) {
 // rooms.
 TEST_F(Level1, OnlyTheThreeItemsPickedUpLastLeadToTheirViews) {
     const auto leadOf = [&](int item) { return player.level().itemClip(item).lead(); };
-    const auto leading = [&](std::vector<int> items) {
+    const auto leading = [&](const std::vector<int>& items) {
         std::vector<int> found;
         for (const int item : items) {
             if (leadOf(item).timeline == &player.clip("panel").symbol()) found.push_back(item);

@@ -101,7 +101,7 @@ void Level::coomonfunscalls() {
     showCaption(0);
     inventrys();
     Level::funloop();
-    leadToNewestViews();
+    leadToViews();
     refreshBadges();
     context_.host.ListenerFun();
     setUpRun();

@@ -153,8 +153,8 @@ protected:
     void hold(int item);
     /// Takes an item off the held list and parks its clip out of sight. The others stay where they are.
     void putAway(int item);
-    /// Has a press on each of the few newest held items lead to its view, and on no other.
-    void leadToNewestViews();
+    /// Has a press on each held item lead to its view.
+    void leadToViews();
     /// Writes every stacked item's count on its badge, and takes those at 0 out of the strip.
     void refreshBadges();
     /// The frame of `panel` that examines the item, if it has one and no other item's view is in the way.

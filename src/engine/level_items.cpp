@@ -90,7 +90,7 @@ void Level::hold(int item) {
     std::erase(array, item);
     if (std::ssize(array) == config_.slots) putAway(array.back());
     array.insert(array.begin(), item);
-    leadToNewestViews();
+    leadToViews();
 }
 
 void Level::putAway(int item) {
@@ -99,20 +99,14 @@ void Level::putAway(int item) {
     std::erase(array, item);
     itemClip(item).moveTo(parked);
     itemClip(item).leadsNowhere();
-    leadToNewestViews();
 }
 
-/// The items picked up last are the ones most often examined next, as they come with a clue or a lock of
-/// their own. A lead from every item would crowd out the rooms.
-void Level::leadToNewestViews() {
-    constexpr int newest = 3;
-    for (int place = 0; const int item : array) {
-        const auto view = config_.views.find(item);
-        if (place++ < newest && view != config_.views.end()) {
+/// What the player may examine next is decoded ahead, of the items that the strip shows at the moment: the
+/// others are out of reach, and a lead from them counts for nothing.
+void Level::leadToViews() {
+    for (const int item : array) {
+        if (const auto view = config_.views.find(item); view != config_.views.end())
             itemClip(item).leadsTo(child("panel"), view->second);
-        } else {
-            itemClip(item).leadsNowhere();
-        }
     }
 }
 

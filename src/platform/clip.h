@@ -142,6 +142,11 @@ public:
     bool hasLabel(std::string_view label) const { return symbol_->frameOf(label) != 0; }
     /// 0, and a defect, if there is no such frame.
     int resolve(const Frame& frame) const;
+    /// The number of a frame of a symbol's timeline, or 0 if it has no such frame.
+    static int frameNumber(const Symbol& symbol, const Frame& frame);
+    /// The frame on which a clip of the symbol would come if it were placed inside this one now, as its class
+    /// can tell from the game before there is one: a close-up comes as its steps left it. 0 if it cannot.
+    int arrivalFrame(const Symbol& symbol) const;
     bool playing() const { return playing_; }
     void gotoAndStop(const Frame& frame) { jump(resolve(frame), false); }
     void gotoAndPlay(const Frame& frame) { jump(resolve(frame), true); }
@@ -184,6 +189,10 @@ public:
     Rect bounds() const;
     /// Whether its pixels or hit areas lie at a point of the stage, seen or not.
     bool covers(Point point) const;
+    /// Whether it is shown and not cut away: it and all around it are visible, and what it covers, if
+    /// anything, lies partly on the stage and within the windows and masks around it, as an item in the
+    /// strip's window does and one paged away does not.
+    bool inReach() const;
     /// Overlap counts what a press counts: solid pixels and hit areas. A clip asked about without either is a
     /// defect, since it could never overlap anything.
     bool boundsOverlap(const Clip& other) const;

@@ -32,6 +32,21 @@ Rect Clip::bounds() const {
     return boundsUnder(stageMatrix());
 }
 
+bool Clip::inReach() const {
+    for (const Clip* clip = this; clip != nullptr; clip = clip->parent_) {
+        if (!clip->visible_ || clip->masked_) return false;
+    }
+    // A clip with nothing in it may still come to its end.
+    Rect area = bounds();
+    if (area.empty()) return true;
+    area = area.intersection(stageArea);
+    for (const Clip* clip = parent_; clip != nullptr && !area.empty(); clip = clip->parent_) {
+        if (clip->symbol_->window) area = area.intersection(clip->stageMatrix() * *clip->symbol_->window);
+        if (clip->mask_) area = area.intersection(clip->mask_->bounds());
+    }
+    return !area.empty();
+}
+
 bool Clip::covers(Point point) const {
     const Matrix matrix = stageMatrix();
     return matrix.invertible() && coversLocal(matrix.inverse() * point);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/clip.h"
+#include "platform/library.h"
 #include "platform/scheduler.h"
 #include "platform/stage.h"
 
@@ -22,16 +23,24 @@ std::string_view Clip::currentLabel() const {
     return nearest != nullptr ? std::string_view(nearest->name) : std::string_view();
 }
 
+int Clip::frameNumber(const Symbol& symbol, const Frame& frame) {
+    if (frame.number == 0) return symbol.frameOf(frame.label);
+    const int total = std::max(symbol.frames, 1);
+    const int number = frame.number > 0 ? frame.number : total + 1 + frame.number;
+    return number >= 1 && number <= total ? number : 0;
+}
+
 int Clip::resolve(const Frame& frame) const {
-    if (frame.number == 0) {
-        const int labelled = symbol_->frameOf(frame.label);
-        if (labelled == 0) reportMissing("label \"" + frame.label + '"');
-        return labelled;
+    const int number = frameNumber(*symbol_, frame);
+    if (number == 0) {
+        reportMissing(frame.number == 0 ? "label \"" + frame.label + '"'
+                                        : "frame " + std::to_string(frame.number));
     }
-    const int number = frame.number > 0 ? frame.number : totalFrames() + 1 + frame.number;
-    if (number >= 1 && number <= totalFrames()) return number;
-    reportMissing("frame " + std::to_string(frame.number));
-    return 0;
+    return number;
+}
+
+int Clip::arrivalFrame(const Symbol& symbol) const {
+    return library_ != nullptr ? library_->arrivalFrame(symbol, *this) : 0;
 }
 
 void Clip::leadsTo(const Clip& timeline, const Frame& frame) {

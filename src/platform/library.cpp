@@ -9,6 +9,11 @@ std::unique_ptr<Clip> Library::make(const Symbol& symbol) const {
     return factory == factories_.end() ? std::make_unique<Clip>() : factory->second();
 }
 
+int Library::arrivalFrame(const Symbol& symbol, const Clip& where) const {
+    const auto arrival = arrivals_.find(symbol.name);
+    return arrival == arrivals_.end() ? 0 : arrival->second(symbol, where);
+}
+
 void Library::check(Stage& stage) const {
     for (const auto& [symbol, factory] : factories_) {
         const std::string fullName = folder_ + '/' + symbol;
@@ -19,6 +24,8 @@ void Library::check(Stage& stage) const {
 
 void Library::bindFactory(std::string_view symbol, Factory factory) {
     factories_.insert_or_assign(std::string(symbol), std::move(factory));
+    // A symbol bound again arrives as its new class says.
+    if (const auto arrival = arrivals_.find(symbol); arrival != arrivals_.end()) arrivals_.erase(arrival);
 }
 
 }  // namespace sevenlock

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/stage_fixture.h"
+#include "platform/library.h"
 
 namespace sevenlock {
 namespace {
@@ -20,6 +21,33 @@ std::vector<const Picture*> picturesOf(const std::vector<Likely>& likely) {
     for (const Likely& entry : likely) pictures.push_back(entry.picture);
     return pictures;
 }
+
+/// A clip whose class knows on which frame it comes, as a close-up knows from the steps that are done.
+class Resting : public Clip {
+public:
+    struct Config {
+        int frame;
+    };
+    explicit Resting(Config config) : config_(config) {}
+    static int arrivalFrame(const Config& config, const Symbol& /*symbol*/, const Clip& /*where*/) {
+        return config.frame;
+    }
+
+private:
+    void onFrame(int frame) override {
+        if (frame == 1) gotoAndStop(config_.frame);
+    }
+    Config config_;
+};
+
+/// A level with classes of its own.
+class ClassedLevel : public Clip {
+public:
+    Library library{"level"};
+
+private:
+    const Library* ownLibrary() const override { return &library; }
+};
 
 struct LookaheadTest : StageFixture {
     Picture rooms[4];
@@ -95,9 +123,31 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
         << "a timeline that no clip shows yet";
 }
 
-TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearDoneAsShut) {
+TEST_F(LookaheadTest, APressCutAwayByTheStripsWindowOrOffTheStageLeadsNowhere) {
+    placeRooms(4);
+    Symbol item{.hitArea = Rect{0, 0, 40, 40}};
+    const Symbol content{.placements = {{.symbol = &item, .name = "it"}}};
+    const Symbol strip{.window = Rect{0, 0, 200, 60},
+                       .placements = {{.symbol = &content, .name = "content"}}};
+    symbol.placements.push_back({.symbol = &strip, .name = "strip", .last = 40});
+    Clip& level = stage.root().add("level/level");
+    Clip& held = level.child("strip").child("content").child("it");
+    held.leadsTo(level, 21);
+    const auto stepsToFarRoom = [&] {
+        return stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[2]);
+    };
+
+    EXPECT_EQ(stepsToFarRoom(), 1);
+    held.moveTo({300, 0});
+    EXPECT_EQ(stepsToFarRoom(), 2) << "paged out of the window";
+    level.child("strip").moveTo({-500, 0});
+    held.moveTo({20, 0});
+    EXPECT_EQ(stepsToFarRoom(), 2) << "off the stage";
+}
+
+TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndEveryStateOfAMirrorIsAsNear) {
     // Pages on frames 1, 2 and 7; rooms on 3 to 6, which leave the strip its edge of the stage; a mirror of a
-    // close-up in the last room.
+    // close-up in the last room, which the code sets to any of its stages.
     Picture title;
     Picture instructions;
     Picture final;
@@ -126,7 +176,7 @@ TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndAMirrorIsAsNearD
         for (const Picture& room : rooms) EXPECT_GT(stepsTo(likely, *page), stepsTo(likely, room));
     }
     EXPECT_EQ(stepsTo(likely, done), stepsTo(likely, shut));
-    EXPECT_EQ(stepsTo(likely, open), stepsTo(likely, shut) + 1);
+    EXPECT_EQ(stepsTo(likely, open), stepsTo(likely, shut));
 }
 
 TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesButDoesNotDrawYet) {
@@ -238,6 +288,46 @@ TEST_F(LookaheadTest, ACloseUpComesBackAsItWasLeftAndAnyStateOfATileIsAsNearAsIt
     likely = lookahead.likelyPictures(stage.root(), room);
     EXPECT_EQ(stepsTo(likely, looks[4]), 1);
     EXPECT_EQ(stepsTo(likely, looks[0]), 2);
+}
+
+TEST_F(LookaheadTest, ACloseUpComesOnTheFrameThatItsClassTellsAndSoDoesOneWithinARoom) {
+    // A close-up on frame 2 of a hotspot, and a mirror of it in the next room, each with a large picture on
+    // every frame, which their classes say they come to on frames 5 and 4.
+    placeRooms(2);
+    Picture looks[6];
+    Picture stages[6];
+    Symbol look{.name = "look", .frames = 6};
+    Symbol mirror{.name = "mirror", .frames = 6};
+    for (int i = 0; i < 6; ++i) {
+        looks[i].pixelWidth = looks[i].pixelHeight = stages[i].pixelWidth = stages[i].pixelHeight = 1000;
+        look.placements.push_back({.picture = &looks[i], .first = i + 1, .last = i + 1});
+        mirror.placements.push_back({.picture = &stages[i], .first = i + 1, .last = i + 1});
+    }
+    const Symbol door{.frames = 2, .placements = {{.symbol = &look, .name = "dc", .first = 2, .last = 2}}};
+    const Symbol nextRoom{.placements = {{.symbol = &mirror, .name = "mr"}}};
+    symbol.placements.push_back({.symbol = &door, .name = "d1", .last = 10});
+    symbol.placements.push_back({.symbol = &nextRoom, .name = "rm", .first = 11, .last = 20});
+    auto classed = std::make_unique<ClassedLevel>();
+    Library& library = classed->library;
+    Clip& level = stage.root().add("level/level", std::move(classed));
+    Lookahead lookahead;
+    const auto likely = [&] { return lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}}); };
+
+    EXPECT_GT(stepsTo(likely(), looks[4]), 2) << "a class that cannot tell comes on its first frame";
+    EXPECT_GT(stepsTo(likely(), stages[3]), 2);
+    library.bind<Resting>("look", {5});
+    library.bind<Resting>("mirror", {4});
+    EXPECT_EQ(stepsTo(likely(), looks[4]), 1);
+    EXPECT_GT(stepsTo(likely(), looks[0]), 1);
+    EXPECT_EQ(stepsTo(likely(), stages[3]), 1);
+
+    // Seen once as it was then, it comes as its class says now, without a step more for what it was.
+    level.child("d1").gotoAndStop(2);
+    ASSERT_EQ(level.child("d1").child("dc").currentFrame(), 5);
+    lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &looks[4]}});
+    level.child("d1").gotoAndStop(1);
+    library.bind<Resting>("look", {6});
+    EXPECT_EQ(stepsTo(likely(), looks[5]), 1);
 }
 
 }  // namespace

@@ -90,9 +90,8 @@ TEST_F(Level1, ParachuteTakenLastInTheBayEndsTheLevel) {
     EXPECT_TRUE(guide.holds("label=finalpages"));
 }
 
-// So that their views are decoded ahead, as the likeliest to be examined next, without crowding out the
-// rooms.
-TEST_F(Level1, OnlyTheThreeItemsPickedUpLastLeadToTheirViews) {
+// So that their views are decoded ahead: of those, only the items in the strip's window count.
+TEST_F(Level1, EveryHeldItemWithAViewLeadsToItUntilItIsUsedUp) {
     const auto leadOf = [&](int item) { return player.level().itemClip(item).lead(); };
     const auto leading = [&](const std::vector<int>& items) {
         std::vector<int> found;
@@ -104,18 +103,20 @@ TEST_F(Level1, OnlyTheThreeItemsPickedUpLastLeadToTheirViews) {
     using testing::ElementsAre;
     // The handbag, the laptop, the suitcase and the cup, the newest first.
     guide.startFrom({{"array", List{7, 2, 11, 8}}});
-    EXPECT_THAT(leading({7, 2, 11, 8}), ElementsAre(7, 2, 11));
+    EXPECT_THAT(leading({7, 2, 11, 8}), ElementsAre(7, 2, 11, 8));
     const int view = leadOf(2).frame;
     guide.run("examine 2");
     EXPECT_EQ(player.clip("panel").currentFrame(), view);
 
     guide.run("back; in main; tap pack_spot.s1");
     const int pack = player.level().array.front();
-    EXPECT_THAT(leading({pack, 7, 2, 11, 8}), ElementsAre(pack, 7, 2));
+    EXPECT_THAT(leading({pack, 7, 2, 11, 8}), ElementsAre(pack, 7, 2, 11, 8));
     guide.run("tap gem_spot.pt");
     EXPECT_TRUE(guide.holds("array~15"));
-    EXPECT_THAT(leading({15, pack, 7, 2}), ElementsAre(pack, 7))
-        << "a gem has no view, but it is one of the three";
+    EXPECT_THAT(leading({15}), ElementsAre()) << "a gem has no view";
+
+    player.level().PanelSpliceFun(7);
+    EXPECT_THAT(leading({7}), ElementsAre()) << "what is used up leads nowhere";
 }
 
 TEST_F(Level1, NothingElseIsPickedUpDuringAViewsFlight) {

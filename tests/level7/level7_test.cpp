@@ -59,6 +59,27 @@ TEST_F(Level7, PhoneHasNoKeypadWithoutTheBooster) {
     EXPECT_TRUE(guide.holds("!open27 !?panel.n8"));
 }
 
+// So that what it shows is decoded before it opens.
+TEST(Level7Views, ThePhoneViewTellsBeforeItOpensTheFrameThatItOpensOn) {
+    for (const SlotData& save :
+         {SlotData{{"array", List{28}}},
+          SlotData{{"array", List{28}}, {"open23", true}, {"open24", true}, {"open27", true}}}) {
+        Player player;
+        Guide guide{player, 7};
+        guide.startFrom(save);
+        const Symbol* view = player.stage().art().find("level7/phone_view");
+        ASSERT_NE(view, nullptr);
+        const int told = player.level().arrivalFrame(*view);
+        guide.run("examine 28");
+        int opened = 0;
+        player.clip("panel").forEach([&](const Clip& clip) {
+            if (&clip.symbol() == view) opened = clip.currentFrame();
+        });
+        EXPECT_EQ(opened, told);
+        EXPECT_EQ(opened > 1, save.size() > 1);
+    }
+}
+
 TEST_F(Level7, CutterRefusesTheCoinUntilTheBenchIsOpen) {
     guide.startFrom({{"array", List{11, 17}}});
     guide.run("examine 11; use 17; tap panel.mc");

@@ -22,6 +22,7 @@ struct Medallion {
             content.child(name).gotoAndStop(2);
         } else {
             content.onClick(content.child(name), [this, &content] { content.gotoAndStop(view); });
+            content.child(name).leadsTo(content, view);
         }
     }
 };

@@ -60,20 +60,38 @@ void Content::armSteps(int frame, bool resting) {
     }
 }
 
-int Content::restAfter(int frame) const {
-    int next = totalFrames();
-    for (const Step& step : steps_) {
+template <class FrameOf>
+int Content::restAfter(const Config& steps, int total, int frame, const FrameOf& frameOf) {
+    int next = total;
+    for (const Step& step : steps) {
         if (step.rests_ && frameOf(step) > frame) next = std::min(next, frameOf(step));
     }
     return next;
 }
 
-int Content::restoredFrame() const {
+template <class FrameOf>
+int Content::restoredFrame(const Config& steps, const Level& level, int total, const FrameOf& frameOf) {
     int lastDone = 0;
-    for (const Step& step : steps_) {
-        if (step.rule_->done(level())) lastDone = std::max(lastDone, frameOf(step));
+    for (const Step& step : steps) {
+        if (step.rule_->done(level)) lastDone = std::max(lastDone, frameOf(step));
     }
-    return lastDone == 0 ? 1 : restAfter(lastDone);
+    return lastDone == 0 ? 1 : restAfter(steps, total, lastDone, frameOf);
+}
+
+int Content::restAfter(int frame) const {
+    return restAfter(steps_, totalFrames(), frame, [this](const Step& step) { return frameOf(step); });
+}
+
+int Content::restoredFrame() const {
+    return restoredFrame(steps_, level(), totalFrames(), [this](const Step& step) { return frameOf(step); });
+}
+
+int Content::arrivalFrame(const Config& steps, const Symbol& symbol, const Clip& where) {
+    const auto* level = dynamic_cast<const Level*>(&where);
+    if (level == nullptr) level = where.enclosing<Level>();
+    if (level == nullptr) return 0;
+    return restoredFrame(steps, *level, std::max(symbol.frames, 1),
+                         [&](const Step& step) { return Clip::frameNumber(symbol, step.frame_); });
 }
 
 }  // namespace sevenlock

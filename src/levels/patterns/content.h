@@ -97,6 +97,9 @@ public:
     /// Goes to the next rest without the reveal.
     void skipAhead() { gotoAndStop(restAfter(currentFrame())); }
 
+    /// Where a clip of these steps would come inside `where` now: the rest that its done steps leave.
+    static int arrivalFrame(const Config& steps, const Symbol& symbol, const Clip& where);
+
 protected:
     void onFrame(int frame) override;
 
@@ -104,6 +107,10 @@ private:
     int frameOf(const Step& step) const { return resolve(step.frame_); }
     int restAfter(int frame) const;
     int restoredFrame() const;
+    template <class FrameOf>
+    static int restAfter(const Config& steps, int total, int frame, const FrameOf& frameOf);
+    template <class FrameOf>
+    static int restoredFrame(const Config& steps, const Level& level, int total, const FrameOf& frameOf);
     void runReveal(int frame);
     void armSteps(int frame, bool resting);
 

@@ -72,10 +72,16 @@ void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& vis
 
 }  // namespace
 
-/// A tile or a cell of a puzzle: still pictures on many frames, all small, which the code picks by the state
-/// of the game, so that any of them may show when it is entered. A clip of fewer frames has its own rule.
+/// A tile or a cell of a puzzle, or a mirror of several stages: still pictures, all small, which the code
+/// picks by the state of the game, so that any of them may show when it is entered. A clip of a few frames is
+/// one only if each frame shows a picture of its own, alone: then it is no close-up opening.
 bool Lookahead::isSetOfStates(const Learnt& learnt) {
-    if (std::ssize(learnt.changes) <= fewFrames) return false;
+    const auto changes = std::ssize(learnt.changes);
+    const bool onePerFrame = std::ssize(learnt.governed) == changes &&
+                             std::ranges::all_of(learnt.governed, [](const Governed& governed) {
+                                 return governed.first == governed.last;
+                             });
+    if (changes <= 2 || (changes <= fewFrames && !onePerFrame)) return false;
     std::size_t bytes = 0;
     for (const Governed& governed : learnt.governed) {
         const Picture* picture = governed.placement->picture;
@@ -110,6 +116,27 @@ const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     std::ranges::sort(learnt.changes);
     learnt.changes.erase(std::unique(learnt.changes.begin(), learnt.changes.end()), learnt.changes.end());
 
+    learnt.shown = picturesFrom(symbol, learnt, 1);
+    std::unordered_map<const Symbol*, int> inner;
+    const auto addInner = [&](const Symbol* timeline, int steps) {
+        const auto [found, added] = inner.emplace(timeline, steps);
+        if (!added) found->second = std::min(found->second, steps);
+    };
+    for (const Governed& governed : learnt.governed) {
+        const Symbol* nested = governed.placement->symbol;
+        if (nested == nullptr) continue;
+        const int steps = stepsTo(learnt.changes, 1, governed.first, governed.last);
+        addInner(nested, steps);
+        for (const auto& [deeper, further] : learn(*nested).inner) addInner(deeper, steps + further);
+    }
+    learnt.inner.assign(inner.begin(), inner.end());
+    for (const Shown& shown : learnt.shown)
+        learnt.largestArea =
+            std::max(learnt.largestArea, shown.picture->area.width * shown.picture->area.height);
+    return learnt_.emplace(&symbol, std::move(learnt)).first->second;
+}
+
+std::vector<Lookahead::Shown> Lookahead::picturesFrom(const Symbol& symbol, const Learnt& learnt, int frame) {
     std::unordered_map<const Picture*, int> away;
     const auto add = [&](const Picture* picture, int steps) {
         const auto [found, added] = away.emplace(picture, steps);
@@ -117,7 +144,7 @@ const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     };
     const bool states = isSetOfStates(learnt);
     for (const Governed& governed : learnt.governed) {
-        const int steps = states ? 0 : stepsTo(learnt.changes, 1, governed.first, governed.last);
+        const int steps = states ? 0 : stepsTo(learnt.changes, frame, governed.first, governed.last);
         if (const Picture* picture = governed.placement->picture) {
             const bool eitherEnd = symbol.frames <= fewFrames && isSmall(*picture);
             add(picture, eitherEnd ? std::min(steps, stepsTo(learnt.changes, learnt.changes.back(),
@@ -132,13 +159,19 @@ const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     if (takesTyping(symbol) && typingBoard_ != nullptr) {
         for (const Shown& shown : learn(*typingBoard_).shown) add(shown.picture, shown.away);
     }
-    for (const auto& [picture, steps] : away) {
-        learnt.shown.push_back({picture, steps});
-        learnt.largestArea = std::max(learnt.largestArea, picture->area.width * picture->area.height);
-    }
-    std::ranges::sort(learnt.shown, {},
-                      [](const Shown& shown) { return std::pair(shown.away, shown.picture->file); });
-    return learnt_.emplace(&symbol, std::move(learnt)).first->second;
+    std::vector<Shown> shown;
+    shown.reserve(away.size());
+    for (const auto& [picture, steps] : away) shown.push_back({picture, steps});
+    std::ranges::sort(shown, {}, [](const Shown& each) { return std::pair(each.away, each.picture->file); });
+    return shown;
+}
+
+const std::vector<Lookahead::Shown>& Lookahead::shownFrom(const Symbol& symbol, int frame) {
+    const Learnt& learnt = learn(symbol);
+    if (frame <= 1) return learnt.shown;
+    const auto [found, added] = shownFrom_.try_emplace({&symbol, frame});
+    if (added) found->second = picturesFrom(symbol, learnt, frame);
+    return found->second;
 }
 
 /// The size of the largest drawn picture that the clip's frame has placed.
@@ -188,17 +221,18 @@ Lookahead::Bearings Lookahead::bearingsOf(const Clip& clip, const Learnt& learnt
     Bearings bearings{.current = clip.currentFrame(), .playing = clip.playing()};
     // Only the outermost timeline that shows a room, the level's, has rooms and pages: a close-up as large
     // has none. What lies outside its rooms is further than any of them.
+    bool outermost = true;
+    for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent())
+        outermost = outermost && !showingRooms_.contains(outer);
     if (showsARoom(shownArea)) {
-        bool outermost = true;
-        for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent())
-            outermost = outermost && !showingRooms_.contains(outer);
         if (outermost) bearings.run = runAround(clip, learnt);
         showingRooms_.insert(&clip);
     }
     bearings.stepsAcrossRun = stepsWithin(learnt.changes, bearings.run);
     // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
-    // the pages of the menu.
-    bearings.hosts = bearings.run.first == 0 && !bearings.playing &&
+    // the pages of the menu. Within a level, one that shows a whole-stage animation, as the examine panel
+    // may, is none.
+    bearings.hosts = outermost && bearings.run.first == 0 && !bearings.playing &&
                      std::ranges::any_of(learnt.governed, [&](const Governed& governed) {
                          const Symbol* symbol = governed.placement->symbol;
                          return bearings.current >= governed.first && bearings.current <= governed.last &&
@@ -256,21 +290,38 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
         if (governed.placement->picture != nullptr) {
             add(governed.placement->picture, 0);
         } else {
-            forEachShown(*governed.placement, add);
+            forEachShown(*governed.placement, clip, add);
         }
     }
 }
 
 template <class Visit>
-void Lookahead::forEachShown(const Placement& placement, const Visit& visit) {
-    // As it was is as it comes back, unless the game has moved on meanwhile: its other frames lie a step
-    // further than they would.
+void Lookahead::forEachShown(const Placement& placement, const Clip& where, const Visit& visit) {
+    // A close-up comes on the frame where its steps left it, which may lie far along its timeline, and so do
+    // those within it: the mirror of a close-up in another room shows how far that is.
+    const int arrival = arrivalFrame(where, *placement.symbol);
+    // What the code cannot tell comes back as it was, unless the game has moved on meanwhile: its other large
+    // pictures lie a step further than they would, but the small ones of a lamp or a tile cost little.
     int further = 0;
     if (const auto found = lastShown_.find(&placement); found != lastShown_.end()) {
         for (const Picture* picture : found->second) visit(picture, 0);
-        further = 1;
+        further = arrival == 0 ? 1 : 0;
     }
-    for (const Shown& shown : learn(*placement.symbol).shown) visit(shown.picture, shown.away + further);
+    for (const Shown& shown : shownFrom(*placement.symbol, arrival))
+        visit(shown.picture, shown.away + (isSmall(*shown.picture) ? 0 : further));
+    for (const auto& [timeline, steps] : learn(*placement.symbol).inner) {
+        const int innerArrival = arrivalFrame(where, *timeline);
+        if (innerArrival <= 1) continue;
+        for (const Shown& shown : shownFrom(*timeline, innerArrival))
+            visit(shown.picture, steps + shown.away);
+    }
+}
+
+/// Within a list, a symbol is asked about only within its own level or only outside any.
+int Lookahead::arrivalFrame(const Clip& where, const Symbol& symbol) {
+    const auto [found, added] = arrivals_.try_emplace(&symbol, 0);
+    if (added) found->second = where.arrivalFrame(symbol);
+    return found->second;
 }
 
 /// Notes what each clip drew, with all inside it.
@@ -299,7 +350,8 @@ void Lookahead::remember(Clip& root, const PictureSet& drawn) {
 
 /// What a press on a clip leads to is one step away, however far along its timeline that lies, and ranks with
 /// the rooms.
-void Lookahead::addLead(const Clip::Lead& lead, const PictureSet& drawn, std::vector<Candidate>& candidates) {
+void Lookahead::addLead(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates) {
+    const Clip::Lead& lead = clip.lead();
     const double fullStage = stageArea.width * stageArea.height;
     const auto add = [&](const Picture* picture, int away) {
         if (!drawn.contains(picture)) candidates.push_back({picture, 1 + away, fullStage, 0});
@@ -309,7 +361,7 @@ void Lookahead::addLead(const Clip::Lead& lead, const PictureSet& drawn, std::ve
         if (governed.placement->picture != nullptr) {
             add(governed.placement->picture, 0);
         } else {
-            forEachShown(*governed.placement, add);
+            forEachShown(*governed.placement, clip, add);
         }
     }
 }
@@ -320,16 +372,17 @@ std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
     drawing_.clear();
     hosts_.clear();
+    arrivals_.clear();
     remember(root, drawn);
     showingRooms_.clear();
     led_.clear();
     root.forEach([&](const Clip& clip) {
-        if (clip.lead().timeline != nullptr && clip.visible()) led_.insert(clip.lead().timeline);
+        if (clip.lead().timeline != nullptr && clip.inReach()) led_.insert(clip.lead().timeline);
     });
     std::vector<Candidate> candidates;
     root.forEach([&](const Clip& clip) {
         if (clip.symbol().frames > 0) addTimeline(clip, drawn, candidates);
-        if (clip.lead().timeline != nullptr && clip.visible()) addLead(clip.lead(), drawn, candidates);
+        if (clip.lead().timeline != nullptr && clip.inReach()) addLead(clip, drawn, candidates);
     });
     std::ranges::stable_sort(candidates, {}, &Candidate::rank);
     // The drawing comes first: what a close-up covers is wanted again as soon as that closes.

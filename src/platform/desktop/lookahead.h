@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -38,6 +39,8 @@ private:
         std::vector<int> changes;  ///< The frames on which something new comes, in order.
         std::vector<Shown> shown;  ///< Each picture once.
         double largestArea = 0;    ///< Of the pictures shown.
+        /// The timelines within, at any depth, each once with the fewest steps to it.
+        std::vector<std::pair<const Symbol*, int>> inner;
     };
     struct Candidate;
     /// Where a timeline stands, which decides how far its other frames lie.
@@ -54,19 +57,27 @@ private:
     using PictureSet = std::unordered_set<const Picture*>;
 
     const Learnt& learn(const Symbol& symbol);
+    /// What a clip of the symbol may show, in steps from a frame on which it comes.
+    std::vector<Shown> picturesFrom(const Symbol& symbol, const Learnt& learnt, int frame);
+    const std::vector<Shown>& shownFrom(const Symbol& symbol, int frame);
+    /// As `Clip::arrivalFrame`, asked once a list: the game stands still while it is made.
+    int arrivalFrame(const Clip& where, const Symbol& symbol);
     static bool isSetOfStates(const Learnt& learnt);
     static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
     Bearings bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea);
     static int distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed);
     double shownAreaOf(const Clip& clip, const PictureSet& drawn);
     void remember(Clip& root, const PictureSet& drawn);
-    /// Calls `visit(picture, away)` for what a clip of a placement may show, and for what it last showed.
+    /// Calls `visit(picture, away)` for what a clip of a placement inside `where` may show, and for what it
+    /// last showed.
     template <class Visit>
-    void forEachShown(const Placement& placement, const Visit& visit);
-    void addLead(const Clip::Lead& lead, const PictureSet& drawn, std::vector<Candidate>& candidates);
+    void forEachShown(const Placement& placement, const Clip& where, const Visit& visit);
+    void addLead(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
     void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
 
     std::unordered_map<const Symbol*, Learnt> learnt_;
+    std::map<std::pair<const Symbol*, int>, std::vector<Shown>> shownFrom_;  ///< Of frames but the first.
+    std::unordered_map<const Symbol*, int> arrivals_;                        ///< Of this list.
     std::unordered_set<const Clip*> showingRooms_;
     std::unordered_set<const Clip*> hosts_;
     std::unordered_set<const Symbol*> led_;

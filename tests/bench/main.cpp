@@ -105,7 +105,8 @@ void measureLevel(int level, const std::string& file) {
     shown.play(traceOf(fmt::format("start {}\nfinish", level)));
     std::ofstream out(file);
     out << megabytes(::getpid(), "VmHWM") << '\n';
-    for (const auto& [own, fill, held] : shown.frames) out << own << ' ' << fill << ' ' << held << '\n';
+    for (const auto& [own, fill, held, line] : shown.frames)
+        out << own << ' ' << fill << ' ' << held << ' ' << line << '\n';
     std::ofstream late(file + ".late");
     for (const ShownPlayer::Late& picture : shown.late) {
         late << fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{:.0f}\t{:.0f}\t{:.0f}\n", picture.frame, picture.clip,
@@ -202,13 +203,21 @@ void reportLevels(double bareMemory, const std::vector<int>& levels) {
     double peak = 0;
     int heldBack = 0;
     std::string byLevel;
+    // The frame of the most own work, and where in its level's walkthrough it came.
+    ShownPlayer::FrameTimes worst{};
+    int worstLevel = 0;
     for (const int level : levels) {
         const int before = heldBack;
         std::ifstream in(results / std::to_string(level));
         double memory = 0;
         if (!(in >> memory)) throw std::runtime_error(numbered("no figures for level ", level));
         peak = std::max(peak, memory);
-        for (ShownPlayer::FrameTimes frame{}; in >> frame.ownWork >> frame.filling >> frame.heldBack;) {
+        for (ShownPlayer::FrameTimes frame{};
+             in >> frame.ownWork >> frame.filling >> frame.heldBack >> frame.line;) {
+            if (frame.ownWork > worst.ownWork) {
+                worst = frame;
+                worstLevel = level;
+            }
             ownWork.push_back(frame.ownWork);
             filling.push_back(frame.filling);
             heldBack += frame.heldBack ? 1 : 0;
@@ -217,6 +226,12 @@ void reportLevels(double bareMemory, const std::vector<int>& levels) {
     }
     fmt::print("own work per frame, {} frames: 99% under {:.2f} ms, the worst {:.1f} ms\n", ownWork.size(),
                quantile(ownWork, 0.99), quantile(ownWork, 1));
+    if (worstLevel != 0) {
+        const auto lines = linesOf(traceOf(fmt::format("start {}\nfinish", worstLevel)));
+        const auto at = std::ranges::find(lines, worst.line, &Line::number);
+        fmt::print("  the worst in level {}, after line {} of its walkthrough's trace: {}\n", worstLevel,
+                   worst.line, at != lines.end() ? at->text : "");
+    }
     fmt::print("frames held back for a picture to be decoded: {}; {}\n", heldBack, byLevel);
     reportLateness(results, levels);
     fmt::print("filling those frames without a GPU: half under {:.1f} ms, 99% under {:.1f} ms\n",

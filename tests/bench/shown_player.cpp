@@ -58,6 +58,7 @@ ShownPlayer::ShownPlayer() : renderer_(canvas_, assetsFolder()) {}
 
 void ShownPlayer::play(std::string_view trace) {
     for (const Line& line : linesOf(trace)) {
+        line_ = line.number;
         const auto words = split(line.text);
         if (words[0] == "wait") {
             for (Player::Duration left(wholeNumber(words[1])); left > 0ms; left -= framePeriod) {
@@ -92,7 +93,7 @@ void ShownPlayer::frame(const Callback& work) {
         }
     }
     frames.push_back({Milliseconds(Clock::now() - start - canvas_.spent).count(), canvas_.spent.count(),
-                      outcome == Renderer::Outcome::heldBack});
+                      outcome == Renderer::Outcome::heldBack, line_});
 }
 
 }  // namespace sevenlock

@@ -47,6 +47,7 @@ public:
         double ownWork;  ///< Input, scripts, the drawing's list, small pictures.
         double filling;  ///< Filling pixels and handing them to the screen.
         bool heldBack;   ///< The frame before stayed on screen while a picture was decoded.
+        int line;        ///< The number of the trace's line, the input or the wait, that it followed.
     };
     std::vector<FrameTimes> frames;
 
@@ -69,6 +70,7 @@ private:
     TimedCanvas canvas_{window_.canvas()};
     Renderer renderer_;
     Clock::time_point lastInput_;
+    int line_ = 0;
 };
 
 }  // namespace sevenlock

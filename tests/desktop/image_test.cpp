@@ -57,5 +57,29 @@ TEST(DecodeImage, ADamagedWebpPictureIsNamed) {
     }
 }
 
+// Wide enough for the rows to be halved several pixels at a time, with an odd pixel at the end of each.
+TEST(HalvedImage, EachPixelMixesTheSquareOfFourBelowIt) {
+    constexpr int width = 21;
+    constexpr int height = 5;
+    Image image(width, height);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.row(y)[x] = seed = seed * 1664525 + 1013904223;
+    }
+    const Image half = image.halved();
+    ASSERT_EQ(half.width(), 11);
+    ASSERT_EQ(half.height(), 3);
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const auto at = [&](int column, int line) {
+                return image.row(std::min(line, height - 1))[std::min(column, width - 1)];
+            };
+            const Pixel above = mixed(at(2 * x, 2 * y), at(2 * x + 1, 2 * y), 128);
+            const Pixel below = mixed(at(2 * x, 2 * y + 1), at(2 * x + 1, 2 * y + 1), 128);
+            EXPECT_EQ(half.row(y)[x], mixed(above, below, 128)) << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sevenlock

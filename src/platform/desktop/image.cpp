@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <webp/decode.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -17,13 +20,46 @@ namespace sevenlock {
 Image::Image(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
+namespace {
+
+#if defined(__SSE2__)
+/// Four pixels of the half from eight of each of two rows, as the loop below makes them, byte for byte: an
+/// average of bytes rounds up as `mixed` does at half weight.
+void halveEight(const Pixel* upper, const Pixel* lower, Pixel* target) {
+    const auto load = [](const Pixel* pixels) {
+        return _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+    };
+    const __m128 upperLeft = load(upper);
+    const __m128 upperRight = load(upper + 4);
+    const __m128 lowerLeft = load(lower);
+    const __m128 lowerRight = load(lower + 4);
+    const auto evens = [](__m128 left, __m128 right) {
+        return _mm_castps_si128(_mm_shuffle_ps(left, right, _MM_SHUFFLE(2, 0, 2, 0)));
+    };
+    const auto odds = [](__m128 left, __m128 right) {
+        return _mm_castps_si128(_mm_shuffle_ps(left, right, _MM_SHUFFLE(3, 1, 3, 1)));
+    };
+    const __m128i above = _mm_avg_epu8(evens(upperLeft, upperRight), odds(upperLeft, upperRight));
+    const __m128i below = _mm_avg_epu8(evens(lowerLeft, lowerRight), odds(lowerLeft, lowerRight));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_avg_epu8(above, below));
+}
+#endif
+
+}  // namespace
+
+/// A close-up that grows in from afar halves its large pictures on the frame that it starts, several times
+/// over: four pixels at once make that a fifth of the work.
 Image Image::halved() const {
     Image half((width_ + 1) / 2, (height_ + 1) / 2);
     for (int y = 0; y < half.height_; ++y) {
         const Pixel* upper = row(2 * y);
         const Pixel* lower = row(std::min(2 * y + 1, height_ - 1));
         Pixel* target = half.row(y);
-        for (int left = 0; left < width_; left += 2) {
+        int left = 0;
+#if defined(__SSE2__)
+        for (; left + 8 <= width_; left += 8, target += 4) halveEight(upper + left, lower + left, target);
+#endif
+        for (; left < width_; left += 2) {
             const int right = std::min(left + 1, width_ - 1);
             *target++ =
                 mixed(mixed(upper[left], upper[right], 128), mixed(lower[left], lower[right], 128), 128);

@@ -147,7 +147,7 @@ TEST_F(LookaheadTest, APressCutAwayByTheStripsWindowOrOffTheStageLeadsNowhere) {
 
 TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndEveryStateOfAMirrorIsAsNear) {
     // Pages on frames 1, 2 and 7; rooms on 3 to 6, which leave the strip its edge of the stage; a mirror of a
-    // close-up in the last room, which the code sets to any of its stages.
+    // close-up in the last room, which the code sets to any of its stages, in a rim that stands on all.
     Picture title;
     Picture instructions;
     Picture final;
@@ -155,8 +155,10 @@ TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndEveryStateOfAMir
     Picture shut;
     Picture open;
     Picture done;
+    Picture rim;
     const Symbol mirror{.frames = 3,
-                        .placements = {{.picture = &shut, .last = 1},
+                        .placements = {{.picture = &rim, .last = 3},
+                                       {.picture = &shut, .last = 1},
                                        {.picture = &open, .first = 2, .last = 2},
                                        {.picture = &done, .first = 3, .last = 3}}};
     symbol.frames = 7;

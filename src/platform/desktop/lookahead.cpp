@@ -74,18 +74,23 @@ void forEachGoverned(const Symbol& symbol, int first, int last, const Visit& vis
 
 /// A tile or a cell of a puzzle, or a mirror of several stages: still pictures, all small, which the code
 /// picks by the state of the game, so that any of them may show when it is entered. A clip of a few frames is
-/// one only if each frame shows a picture of its own, alone: then it is no close-up opening.
+/// one only if each frame shows a picture of its own, alone besides what stands on all of them: then it is no
+/// close-up opening.
 bool Lookahead::isSetOfStates(const Learnt& learnt) {
+    std::vector<const Governed*> states;
+    for (const Governed& governed : learnt.governed) {
+        if (governed.first > 1 || governed.last < learnt.frames) states.push_back(&governed);
+    }
     const auto changes = std::ssize(learnt.changes);
-    const bool onePerFrame = std::ssize(learnt.governed) == changes &&
-                             std::ranges::all_of(learnt.governed, [](const Governed& governed) {
-                                 return governed.first == governed.last;
-                             });
+    const bool onePerFrame =
+        std::ssize(states) == changes && std::ranges::all_of(states, [](const Governed* governed) {
+            return governed->first == governed->last;
+        });
     if (changes <= 2 || (changes <= fewFrames && !onePerFrame)) return false;
     std::size_t bytes = 0;
-    for (const Governed& governed : learnt.governed) {
-        const Picture* picture = governed.placement->picture;
-        if (picture == nullptr || !isSmall(*picture) || !governed.placement->tracks.empty()) return false;
+    for (const Governed* governed : states) {
+        const Picture* picture = governed->placement->picture;
+        if (picture == nullptr || !isSmall(*picture) || !governed->placement->tracks.empty()) return false;
         bytes += PictureCache::bytesOf(*picture);
     }
     return bytes <= maxStatesBytes;
@@ -105,7 +110,7 @@ struct Lookahead::Candidate {
 
 const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     if (const auto found = learnt_.find(&symbol); found != learnt_.end()) return found->second;
-    Learnt learnt;
+    Learnt learnt{.frames = std::max(1, symbol.frames)};
     forEachGoverned(symbol, 1, std::max(1, symbol.frames),
                     [&](const Placement& placement, int first, int last) {
                         learnt.governed.push_back({&placement, first, last});

@@ -35,6 +35,7 @@ private:
         int away;
     };
     struct Learnt {
+        int frames = 1;
         std::vector<Governed> governed;
         std::vector<int> changes;  ///< The frames on which something new comes, in order.
         std::vector<Shown> shown;  ///< Each picture once.

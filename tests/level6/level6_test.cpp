@@ -136,6 +136,24 @@ TEST_F(Level6, ReopenedCoursePanelFinishesBehindAClosedGate) {
     EXPECT_TRUE(guide.holds("milkyway TopCount=0 ?Left_btn"));
 }
 
+// So that what a button shows next is decoded ahead: the code moves the panel, not the art.
+TEST_F(Level6, TheCoursePanelsButtonsLeadWhereTheyGo) {
+    guide.startFrom({{"lastFrame", 9}, {"angle1", true}, {"angle2", true}, {"angle4", true}});
+    guide.run("tap m1");
+    Clip* found = nullptr;
+    player.stage().root().forEach([&](Clip& clip) {
+        if (clip.symbol().name == "course") found = &clip;
+    });
+    ASSERT_NE(found, nullptr);
+    Clip& panel = *found;
+    const auto leadOf = [&](const std::string& button) { return panel.child(button).lead(); };
+    EXPECT_EQ(leadOf("c3").frame, panel.resolve("s3"));
+    guide.run("tap c3");
+    EXPECT_EQ(leadOf("dds").frame, panel.resolve("ss")) << "the last dial, which finishes the course";
+    guide.run("tap dds; tap c2");
+    EXPECT_EQ(leadOf("dds").frame, 1) << "with another dial still to set";
+}
+
 TEST_F(Level6, LaunchTakesNoTaps) {
     guide.startFrom({{"lastFrame", 9}, {"TopCount", 3}, {"opens", true}, {"handle_clicked", true}});
     guide.run("tap mc.m2 x2; tap mc.m1; tap mc.m2 x2; now tap mc.m2; await mm@120");

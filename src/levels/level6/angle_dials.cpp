@@ -29,8 +29,9 @@ struct Overview {
     void arm(Content& panel) const {
         if (checks(panel)) return;
         for (Clip* button : panel.series("c")) {
-            panel.onClick(*button,
-                          [&panel, view = numbered("s", button->number())] { panel.gotoAndStop(view); });
+            const std::string view = numbered("s", button->number());
+            panel.onClick(*button, [&panel, view] { panel.gotoAndStop(view); });
+            button->leadsTo(panel, view);
         }
     }
 };
@@ -40,6 +41,11 @@ struct DialView {
 
     bool done(const Level& level) const { return level.isSet(&Vars::all_angles); }
     void arm(Content& panel) const {
+        // With the other dials set, this one is likely set too when it is confirmed, and the course is done.
+        const auto others =
+            std::ranges::count_if(angleFlags, [&](Flag flag) { return panel.level().isSet(flag); }) -
+            (panel.level().isSet(angleFlags[dial - 1]) ? 1 : 0);
+        panel.child("dds").leadsTo(panel, others == std::ssize(angleFlags) - 1 ? Frame("ss") : Frame(1));
         panel.onClick(panel.child("dds"), [&panel, dial = dial] {
             if (checks(panel)) return;
             panel.gotoAndStop(1);

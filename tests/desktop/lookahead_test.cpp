@@ -292,6 +292,24 @@ TEST_F(LookaheadTest, ACloseUpComesBackAsItWasLeftAndAnyStateOfATileIsAsNearAsIt
     EXPECT_EQ(stepsTo(likely, looks[0]), 2);
 }
 
+TEST_F(LookaheadTest, ALampSeenUnlitComesBackLitAsNearAsUnlit) {
+    placeRooms(2);
+    Picture unlit;
+    Picture lit;
+    const Symbol lamp{
+        .frames = 2,
+        .placements = {{.picture = &unlit, .last = 1}, {.picture = &lit, .first = 2, .last = 2}}};
+    symbol.placements.push_back({.symbol = &lamp, .name = "lp", .last = 10});
+    Clip& level = stage.root().add("level/level");
+    Lookahead lookahead;
+    lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &unlit}});
+    level.gotoAndStop(11);
+
+    const auto likely = lookahead.likelyPictures(stage.root(), {{.picture = &rooms[1]}});
+    EXPECT_EQ(stepsTo(likely, unlit), 1);
+    EXPECT_EQ(stepsTo(likely, lit), 1);
+}
+
 TEST_F(LookaheadTest, ACloseUpComesOnTheFrameThatItsClassTellsAndSoDoesOneWithinARoom) {
     // A close-up on frame 2 of a hotspot, and a mirror of it in the next room, each with a large picture on
     // every frame, which their classes say they come to on frames 5 and 4.

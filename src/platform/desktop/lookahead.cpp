@@ -305,15 +305,22 @@ void Lookahead::forEachShown(const Placement& placement, const Clip& where, cons
     // A close-up comes on the frame where its steps left it, which may lie far along its timeline, and so do
     // those within it: the mirror of a close-up in another room shows how far that is.
     const int arrival = arrivalFrame(where, *placement.symbol);
-    // What the code cannot tell comes back as it was, unless the game has moved on meanwhile: its other large
-    // pictures lie a step further than they would, but the small ones of a lamp or a tile cost little.
+    // What the code cannot tell comes back as it was, unless the game has moved on meanwhile: its other
+    // frames lie a step further than they would. A lamp or a tile, whose every state is as likely, is no
+    // nearer as it was than otherwise.
     int further = 0;
     if (const auto found = lastShown_.find(&placement); found != lastShown_.end()) {
         for (const Picture* picture : found->second) visit(picture, 0);
-        further = arrival == 0 ? 1 : 0;
+        const Learnt& learnt = learn(*placement.symbol);
+        const bool lamp =
+            learnt.frames > 1 && learnt.frames <= fewFrames &&
+            std::ranges::all_of(learnt.governed, [](const Governed& governed) {
+                return governed.placement->picture != nullptr && isSmall(*governed.placement->picture);
+            });
+        further = arrival == 0 && !lamp && !isSetOfStates(learnt) ? 1 : 0;
     }
     for (const Shown& shown : shownFrom(*placement.symbol, arrival))
-        visit(shown.picture, shown.away + (isSmall(*shown.picture) ? 0 : further));
+        visit(shown.picture, shown.away + further);
     for (const auto& [timeline, steps] : learn(*placement.symbol).inner) {
         const int innerArrival = arrivalFrame(where, *timeline);
         if (innerArrival <= 1) continue;

@@ -96,6 +96,14 @@ bool Lookahead::isSetOfStates(const Learnt& learnt) {
     return bytes <= maxStatesBytes;
 }
 
+/// A lamp, a switch or a mirror of a close-up: a clip of a few frames, each of small pictures only.
+bool Lookahead::isLamp(const Learnt& learnt) {
+    return learnt.frames > 1 && learnt.frames <= fewFrames &&
+           std::ranges::all_of(learnt.governed, [](const Governed& governed) {
+               return governed.placement->picture != nullptr && isSmall(*governed.placement->picture);
+           });
+}
+
 struct Lookahead::Candidate {
     const Picture* picture;
     int distance;
@@ -312,12 +320,7 @@ void Lookahead::forEachShown(const Placement& placement, const Clip& where, cons
     if (const auto found = lastShown_.find(&placement); found != lastShown_.end()) {
         for (const Picture* picture : found->second) visit(picture, 0);
         const Learnt& learnt = learn(*placement.symbol);
-        const bool lamp =
-            learnt.frames > 1 && learnt.frames <= fewFrames &&
-            std::ranges::all_of(learnt.governed, [](const Governed& governed) {
-                return governed.placement->picture != nullptr && isSmall(*governed.placement->picture);
-            });
-        further = arrival == 0 && !lamp && !isSetOfStates(learnt) ? 1 : 0;
+        further = arrival == 0 && !isLamp(learnt) && !isSetOfStates(learnt) ? 1 : 0;
     }
     for (const Shown& shown : shownFrom(*placement.symbol, arrival))
         visit(shown.picture, shown.away + further);

@@ -64,6 +64,7 @@ private:
     /// As `Clip::arrivalFrame`, asked once a list: the game stands still while it is made.
     int arrivalFrame(const Clip& where, const Symbol& symbol);
     static bool isSetOfStates(const Learnt& learnt);
+    static bool isLamp(const Learnt& learnt);
     static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
     Bearings bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea);
     static int distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed);

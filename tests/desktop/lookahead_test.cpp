@@ -181,7 +181,7 @@ TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndEveryStateOfAMir
     EXPECT_EQ(stepsTo(likely, open), stepsTo(likely, shut));
 }
 
-TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesButDoesNotDrawYet) {
+TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesOrDrewBeforeItHid) {
     symbol.frames = 1;
     symbol.placements = {{.picture = &rooms[0]}, {.picture = &closeUp}};
     Clip& clip = stage.root().add("level/level");
@@ -193,6 +193,14 @@ TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesButDoesNotDrawYe
     EXPECT_EQ(stepsToCloseUp(), 0);
     clip.hide();
     EXPECT_EQ(stepsToCloseUp(), 2);
+
+    // Hidden after it was drawn, as a mist over a room that a close-up hides while open, it comes back as it
+    // was as soon as the close-up closes.
+    Lookahead lookahead;
+    clip.show();
+    lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}});
+    clip.hide();
+    EXPECT_EQ(stepsTo(lookahead.likelyPictures(stage.root(), {}), closeUp), 1);
 }
 
 TEST_F(LookaheadTest, AFieldToTypeIntoBringsTheDevicesKeyboardAsNearAsItself) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int distanceOfUndrawn = 0;
 constexpr int distanceOfHidden = 2;
+/// Of what a hidden clip drew before it hid.
+constexpr int distanceOfHiddenSeen = 1;
 /// How much further than its steps lies a page of the shell, seen from a level.
 constexpr int distanceOfPages = 2;
 /// A mirror of a close-up, a lamp, a switch: a clip of so few frames shows its first or, once done, its last,
@@ -291,17 +293,27 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
     const double shownArea = shownAreaOf(clip, drawn);
     const Learnt& learnt = learn(clip.symbol());
     const Bearings bearings = bearingsOf(clip, learnt, shownArea);
+    // What a clip drew before it was hidden comes back as it was, as a room's mist does when the close-up
+    // that hid it closes: a step away, unlike a dialog that has not opened yet.
+    const std::vector<const Picture*>* seenBeforeHidden = nullptr;
+    if (!bearings.inSight && !bearings.page) {
+        if (const auto found = lastShown_.find(&clip.placement()); found != lastShown_.end())
+            seenBeforeHidden = &found->second;
+    }
     for (const Governed& governed : learnt.governed) {
         const bool placed = bearings.current >= governed.first && bearings.current <= governed.last;
         // A clip that is placed has its own turn, but a field has no timeline of its own.
         if (placed && governed.placement->picture == nullptr && !takesTyping(*governed.placement->symbol))
             continue;
-        const int distance = distanceTo(bearings, learnt, governed);
-        const auto add = [&](const Picture* picture, int away) {
-            if (!drawn.contains(picture)) candidates.push_back({picture, distance + away, shownArea, depth});
+        const Picture* picture = governed.placement->picture;
+        const bool seenBefore = placed && seenBeforeHidden != nullptr &&
+                                std::ranges::find(*seenBeforeHidden, picture) != seenBeforeHidden->end();
+        const int distance = seenBefore ? distanceOfHiddenSeen : distanceTo(bearings, learnt, governed);
+        const auto add = [&](const Picture* shown, int away) {
+            if (!drawn.contains(shown)) candidates.push_back({shown, distance + away, shownArea, depth});
         };
-        if (governed.placement->picture != nullptr) {
-            add(governed.placement->picture, 0);
+        if (picture != nullptr) {
+            add(picture, 0);
         } else {
             forEachShown(*governed.placement, clip, add);
         }

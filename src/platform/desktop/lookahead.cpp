@@ -106,16 +106,45 @@ bool Lookahead::isLamp(const Learnt& learnt) {
            });
 }
 
-struct Lookahead::Candidate {
-    const Picture* picture;
-    int distance;
-    double shownArea;  ///< Of its timeline.
-    int depth;
+/// Each picture that may come, with the nearest rank that any timeline gives it, and when it got that rank:
+/// of two as near, the one named first goes first.
+class Lookahead::Candidates {
+public:
+    explicit Candidates(const PictureSet& drawn)
+        : drawn_(drawn), entries_(drawn.get_allocator()), index_(drawn.get_allocator()) {}
 
     /// At one distance, small pictures come first: they are many, and ready soon. Then the timeline that
     /// shows the most: the rooms, then the many that may each open a close-up, then those around the level,
     /// which hardly ever move.
-    auto rank() const { return std::tuple(distance, !isSmall(*picture), -shownArea, -depth); }
+    void add(const Picture* picture, int distance, double shownArea, int depth) {
+        if (picture == nullptr || drawn_.contains(picture)) return;
+        const Entry entry{picture, {distance, !isSmall(*picture), -shownArea, -depth}, named_++};
+        const auto [found, added] = index_.try_emplace(picture, entries_.size());
+        if (added) {
+            entries_.push_back(entry);
+        } else if (entry.rank < entries_[found->second].rank) {
+            entries_[found->second] = entry;
+        }
+    }
+
+    /// Nearest first.
+    void appendTo(std::vector<Likely>& pictures) {
+        std::ranges::sort(entries_, [](const Entry& one, const Entry& other) {
+            return std::tie(one.rank, one.named) < std::tie(other.rank, other.named);
+        });
+        for (const Entry& entry : entries_) pictures.push_back({entry.picture, std::get<0>(entry.rank)});
+    }
+
+private:
+    struct Entry {
+        const Picture* picture;
+        std::tuple<int, bool, double, int> rank;
+        std::size_t named;
+    };
+    const PictureSet& drawn_;
+    std::pmr::vector<Entry> entries_;
+    std::pmr::unordered_map<const Picture*, std::size_t> index_;
+    std::size_t named_ = 0;
 };
 
 const Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
@@ -287,7 +316,7 @@ int Lookahead::distanceTo(const Bearings& bearings, const Learnt& learnt, const 
     return distance;
 }
 
-void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates) {
+void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, Candidates& candidates) {
     int depth = 0;
     for (const Clip* outer = clip.parent(); outer != nullptr; outer = outer->parent()) ++depth;
     const double shownArea = shownAreaOf(clip, drawn);
@@ -310,7 +339,7 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, std::vect
                                 std::ranges::find(*seenBeforeHidden, picture) != seenBeforeHidden->end();
         const int distance = seenBefore ? distanceOfHiddenSeen : distanceTo(bearings, learnt, governed);
         const auto add = [&](const Picture* shown, int away) {
-            if (!drawn.contains(shown)) candidates.push_back({shown, distance + away, shownArea, depth});
+            candidates.add(shown, distance + away, shownArea, depth);
         };
         if (picture != nullptr) {
             add(picture, 0);
@@ -346,16 +375,16 @@ void Lookahead::forEachShown(const Placement& placement, const Clip& where, cons
 
 /// Within a list, a symbol is asked about only within its own level or only outside any.
 int Lookahead::arrivalFrame(const Clip& where, const Symbol& symbol) {
-    const auto [found, added] = arrivals_.try_emplace(&symbol, 0);
-    if (added) found->second = where.arrivalFrame(symbol);
-    return found->second;
+    Arrival& arrival = arrivals_[&symbol];
+    if (arrival.list != lists_) arrival = {lists_, where.arrivalFrame(symbol)};
+    return arrival.frame;
 }
 
 /// Notes what each clip drew, with all inside it.
 void Lookahead::remember(Clip& root, const PictureSet& drawn) {
     std::vector<Clip*> clips;
     root.forEach([&](Clip& clip) { clips.push_back(&clip); });
-    std::unordered_map<const Clip*, PictureSet> under;
+    std::pmr::unordered_map<const Clip*, PictureSet> under(drawn.get_allocator());
     // Children come after their parents, so backwards each is complete before it is handed up.
     std::reverse(clips.begin(), clips.end());
     for (Clip* clip : clips) {
@@ -377,12 +406,10 @@ void Lookahead::remember(Clip& root, const PictureSet& drawn) {
 
 /// What a press on a clip leads to is one step away, however far along its timeline that lies, and ranks with
 /// the rooms.
-void Lookahead::addLead(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates) {
+void Lookahead::addLead(const Clip& clip, Candidates& candidates) {
     const Clip::Lead& lead = clip.lead();
     const double fullStage = stageArea.width * stageArea.height;
-    const auto add = [&](const Picture* picture, int away) {
-        if (!drawn.contains(picture)) candidates.push_back({picture, 1 + away, fullStage, 0});
-    };
+    const auto add = [&](const Picture* picture, int away) { candidates.add(picture, 1 + away, fullStage, 0); };
     for (const Governed& governed : learn(*lead.timeline).governed) {
         if (lead.frame < governed.first || lead.frame > governed.last) continue;
         if (governed.placement->picture != nullptr) {
@@ -395,33 +422,33 @@ void Lookahead::addLead(const Clip& clip, const PictureSet& drawn, std::vector<C
 
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     typingBoard_ = root.stage().typingBoard();
-    PictureSet drawn;
+    // Enough for the largest level's lists, which seldom need more.
+    constexpr std::size_t scratchBytes = 512 * 1024;
+    if (scratch_.empty()) scratch_.resize(scratchBytes);
+    std::pmr::monotonic_buffer_resource scratch(scratch_.data(), scratch_.size());
+    PictureSet drawn(&scratch);
     for (const Stroke& stroke : drawing) drawn.insert(stroke.picture);
     drawing_.clear();
     hosts_.clear();
-    arrivals_.clear();
+    ++lists_;
     remember(root, drawn);
     showingRooms_.clear();
     led_.clear();
     root.forEach([&](const Clip& clip) {
         if (clip.lead().timeline != nullptr && clip.inReach()) led_.insert(clip.lead().timeline);
     });
-    std::vector<Candidate> candidates;
+    Candidates candidates(drawn);
     root.forEach([&](const Clip& clip) {
         if (clip.symbol().frames > 0) addTimeline(clip, drawn, candidates);
-        if (clip.lead().timeline != nullptr && clip.inReach()) addLead(clip, drawn, candidates);
+        if (clip.lead().timeline != nullptr && clip.inReach()) addLead(clip, candidates);
     });
-    std::ranges::stable_sort(candidates, {}, &Candidate::rank);
     // The drawing comes first: what a close-up covers is wanted again as soon as that closes.
     std::vector<Likely> pictures;
-    PictureSet listed{nullptr};
+    PictureSet listed({nullptr}, 0, &scratch);
     for (const Stroke& stroke : drawing) {
         if (listed.insert(stroke.picture).second) pictures.push_back({stroke.picture, 0});
     }
-    for (const Candidate& candidate : candidates) {
-        if (listed.insert(candidate.picture).second)
-            pictures.push_back({candidate.picture, candidate.distance});
-    }
+    candidates.appendTo(pictures);
     return pictures;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -43,7 +45,7 @@ private:
         /// The timelines within, at any depth, each once with the fewest steps to it.
         std::vector<std::pair<const Symbol*, int>> inner;
     };
-    struct Candidate;
+    class Candidates;
     /// Where a timeline stands, which decides how far its other frames lie.
     struct Bearings {
         int current;
@@ -55,7 +57,8 @@ private:
         bool page = false;   ///< It is a dialog of that shell.
         bool led = false;    ///< A press in sight leads to one of its frames.
     };
-    using PictureSet = std::unordered_set<const Picture*>;
+    /// Within a list: all that a list holds while it is made comes from a scratch buffer kept for the next.
+    using PictureSet = std::pmr::unordered_set<const Picture*>;
 
     const Learnt& learn(const Symbol& symbol);
     /// What a clip of the symbol may show, in steps from a frame on which it comes.
@@ -74,12 +77,18 @@ private:
     /// last showed.
     template <class Visit>
     void forEachShown(const Placement& placement, const Clip& where, const Visit& visit);
-    void addLead(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
-    void addTimeline(const Clip& clip, const PictureSet& drawn, std::vector<Candidate>& candidates);
+    void addLead(const Clip& clip, Candidates& candidates);
+    void addTimeline(const Clip& clip, const PictureSet& drawn, Candidates& candidates);
 
     std::unordered_map<const Symbol*, Learnt> learnt_;
     std::map<std::pair<const Symbol*, int>, std::vector<Shown>> shownFrom_;  ///< Of frames but the first.
-    std::unordered_map<const Symbol*, int> arrivals_;                        ///< Of this list.
+    /// Where a symbol's clips would come, as the last list that asked found.
+    struct Arrival {
+        std::size_t list = 0;
+        int frame = 0;
+    };
+    std::unordered_map<const Symbol*, Arrival> arrivals_;
+    std::size_t lists_ = 0;  ///< Made so far.
     std::unordered_set<const Clip*> showingRooms_;
     std::unordered_set<const Clip*> hosts_;
     std::unordered_set<const Symbol*> led_;
@@ -87,6 +96,7 @@ private:
     /// What the clips of a placement drew, they and all inside them, when last on the stage.
     std::unordered_map<const Placement*, std::vector<const Picture*>> lastShown_;
     const Symbol* typingBoard_ = nullptr;  ///< The stage's, which never changes.
+    std::vector<std::byte> scratch_;
 };
 
 }  // namespace sevenlock

@@ -409,7 +409,9 @@ void Lookahead::remember(Clip& root, const PictureSet& drawn) {
 void Lookahead::addLead(const Clip& clip, Candidates& candidates) {
     const Clip::Lead& lead = clip.lead();
     const double fullStage = stageArea.width * stageArea.height;
-    const auto add = [&](const Picture* picture, int away) { candidates.add(picture, 1 + away, fullStage, 0); };
+    const auto add = [&](const Picture* picture, int away) {
+        candidates.add(picture, 1 + away, fullStage, 0);
+    };
     for (const Governed& governed : learn(*lead.timeline).governed) {
         if (lead.frame < governed.first || lead.frame > governed.last) continue;
         if (governed.placement->picture != nullptr) {

@@ -424,8 +424,8 @@ void Lookahead::addLead(const Clip& clip, Candidates& candidates) {
 
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     typingBoard_ = root.stage().typingBoard();
-    // Enough for the largest level's lists, which seldom need more.
-    constexpr std::size_t scratchBytes = 512 * 1024;
+    // Twice what the longest lists of the seven levels take; beyond it, the heap lends.
+    constexpr std::size_t scratchBytes = megabyte / 2;
     if (scratch_.empty()) scratch_.resize(scratchBytes);
     std::pmr::monotonic_buffer_resource scratch(scratch_.data(), scratch_.size());
     PictureSet drawn(&scratch);

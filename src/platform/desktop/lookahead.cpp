@@ -294,14 +294,24 @@ Lookahead::Bearings Lookahead::bearingsOf(const Clip& clip, const Learnt& learnt
     for (const Clip* outer = &clip; outer != nullptr; outer = outer->parent()) {
         bearings.inSight = bearings.inSight && outer->visible();
     }
+    // But what a clip drew before it was hidden comes back as it was, as a room's mist does when the close-up
+    // that hid it closes.
+    if (!bearings.inSight && !bearings.page) {
+        if (const auto found = lastShown_.find(&clip.placement()); found != lastShown_.end())
+            bearings.drewBeforeHiding = &found->second;
+    }
     return bearings;
 }
 
 int Lookahead::distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed) {
     const int current = bearings.current;
-    if (current >= governed.first && current <= governed.last)
+    if (current >= governed.first && current <= governed.last) {
+        if (const auto* drew = bearings.drewBeforeHiding;
+            drew != nullptr && std::ranges::find(*drew, governed.placement->picture) != drew->end())
+            return distanceOfHiddenSeen;
         return (bearings.inSight ? distanceOfUndrawn : distanceOfHidden) +
                (bearings.page ? distanceOfPages : 0);
+    }
     int distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
     const auto [runFirst, runLast] = bearings.run;
     if (runFirst > 0 && (governed.last < runFirst || governed.first > runLast))
@@ -322,22 +332,13 @@ void Lookahead::addTimeline(const Clip& clip, const PictureSet& drawn, Candidate
     const double shownArea = shownAreaOf(clip, drawn);
     const Learnt& learnt = learn(clip.symbol());
     const Bearings bearings = bearingsOf(clip, learnt, shownArea);
-    // What a clip drew before it was hidden comes back as it was, as a room's mist does when the close-up
-    // that hid it closes: a step away, unlike a dialog that has not opened yet.
-    const std::vector<const Picture*>* seenBeforeHidden = nullptr;
-    if (!bearings.inSight && !bearings.page) {
-        if (const auto found = lastShown_.find(&clip.placement()); found != lastShown_.end())
-            seenBeforeHidden = &found->second;
-    }
     for (const Governed& governed : learnt.governed) {
         const bool placed = bearings.current >= governed.first && bearings.current <= governed.last;
         // A clip that is placed has its own turn, but a field has no timeline of its own.
         if (placed && governed.placement->picture == nullptr && !takesTyping(*governed.placement->symbol))
             continue;
         const Picture* picture = governed.placement->picture;
-        const bool seenBefore = placed && seenBeforeHidden != nullptr &&
-                                std::ranges::find(*seenBeforeHidden, picture) != seenBeforeHidden->end();
-        const int distance = seenBefore ? distanceOfHiddenSeen : distanceTo(bearings, learnt, governed);
+        const int distance = distanceTo(bearings, learnt, governed);
         const auto add = [&](const Picture* shown, int away) {
             candidates.add(shown, distance + away, shownArea, depth);
         };

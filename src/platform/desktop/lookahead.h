@@ -56,6 +56,8 @@ private:
         bool hosts = false;  ///< It is the shell around a level.
         bool page = false;   ///< It is a dialog of that shell.
         bool led = false;    ///< A press in sight leads to one of its frames.
+        /// What it drew when last in sight, if it is hidden now.
+        const std::vector<const Picture*>* drewBeforeHiding = nullptr;
     };
     /// Within a list: all that a list holds while it is made comes from a scratch buffer kept for the next.
     using PictureSet = std::pmr::unordered_set<const Picture*>;

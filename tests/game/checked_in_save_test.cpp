@@ -49,6 +49,46 @@ TEST_P(CheckedInSave, ContinuesWithEveryFieldAsSavedAndCanBeFinished) {
     EXPECT_TRUE(player.onFinalPage());
 }
 
+// What a saved game means, read off the screen rather than off the keys: a rename that swapped two fields'
+// keys would still give back every key as written, but not this. Each save was made in a room with nothing
+// open.
+struct Probe {
+    int level;
+    std::string_view room;
+    int newestHeld;  ///< Shown in the strip's first slot.
+    int notHeld;     ///< Not in the strip at all.
+    int countdown;   ///< On the host's clock once play resumes.
+};
+
+// clang-format off
+const Probe probes[] = {
+    {1, "f1", 1, 2, 427},
+    {2, "f1", 7, 1, 452},
+    {3, "f1", 24, 1, 431},
+    {4, "main", 17, 2, 432},
+    {5, "f3", 4, 1, 422},
+    {6, "f3", 8, 1, 384},
+    {7, "f7", 15, 1, 432},
+};
+// clang-format on
+
+TEST(CheckedInSaveMeans, ItsRoomItsNewestItemAndItsClock) {
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(numbered("level", probe.level));
+        PlayerOptions options;
+        const std::string slot = Player().slotOf(probe.level);
+        options.memory.files[slot] = readFile(std::string(SAVES_FOLDER) + "/" + slot + ".json");
+        Player player(std::move(options));
+        player.resume(probe.level);
+        Guide guide(player, probe.level);
+
+        EXPECT_EQ(player.level().currentLabel(), probe.room);
+        EXPECT_TRUE(guide.holds(numbered("?md", probe.newestHeld)));
+        EXPECT_FALSE(guide.holds(numbered("?md", probe.notHeld)));
+        EXPECT_EQ(player.clip("SampTxt").text(), std::to_string(probe.countdown));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, CheckedInSave, testing::ValuesIn(levelsWithWalkthroughs()),
                          [](const auto& level) { return numbered("level", level.param); });
 

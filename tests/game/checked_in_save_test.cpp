@@ -53,8 +53,8 @@ TEST_P(CheckedInSave, ContinuesWithEveryFieldAsSavedAndCanBeFinished) {
 // keys would still give back every key as written, but not this. Each save was made in a room with nothing
 // open.
 struct Probe {
-    int level;
     std::string_view room;
+    int level;
     int newestHeld;  ///< Shown in the strip's first slot.
     int notHeld;     ///< Not in the strip at all.
     int countdown;   ///< On the host's clock once play resumes.
@@ -62,13 +62,13 @@ struct Probe {
 
 // clang-format off
 const Probe probes[] = {
-    {1, "f1", 1, 2, 427},
-    {2, "f1", 7, 1, 452},
-    {3, "f1", 24, 1, 431},
-    {4, "main", 17, 2, 432},
-    {5, "f3", 4, 1, 422},
-    {6, "f3", 8, 1, 384},
-    {7, "f7", 15, 1, 432},
+    {"f1", 1, 1, 2, 427},
+    {"f1", 2, 7, 1, 452},
+    {"f1", 3, 24, 1, 431},
+    {"main", 4, 17, 2, 432},
+    {"f3", 5, 4, 1, 422},
+    {"f3", 6, 8, 1, 384},
+    {"f7", 7, 15, 1, 432},
 };
 // clang-format on
 

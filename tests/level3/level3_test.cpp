@@ -196,6 +196,16 @@ TEST(Level3Rooms, ShowWhatWasDoneInTheirCloseUps) {
     guide.startFrom({{"lastFrame", 4}, {"A5_hitted", true}});
     EXPECT_TRUE(player.clip("m6.key").visible()) << "the doll's house, unlocked";
     EXPECT_FALSE(player.clip("m6.pane").visible());
+
+    // The penny machine, coin in: its flap stays down over the cog until the close-up has handed the cog
+    // over.
+    for (const bool taken : {false, true}) {
+        Player machine;
+        Guide coinIn(machine, 3);
+        coinIn.startFrom({{"lastFrame", 4}, {"A12_hitted", true}, {"A17_taken", taken}});
+        EXPECT_TRUE(coinIn.holds("m5@3"));
+        EXPECT_EQ(machine.clip("m5.lid").visible(), !taken);
+    }
 }
 
 TEST_F(Level3, EveryTagOpensItsOwnNote) {

@@ -59,7 +59,7 @@ Level1::Level1(const LevelContext& context, Vars& vars)
         "strip",
         {.page = {-320.5, 0}, .pages = 5, .duration = 1s, .deselects = InventoryScroller::Deselects::never});
     library.bind<ClueBook>("clue_book");
-    // The seat-belt sign rests lit; it lets every tap through to the room behind it.
+    // The seat-belt sign rests dark in the ceiling; it lets every tap through to the room behind it.
     library.bind<PlainAnimation>("resting", {{1, Cue{[](Content& sign) { sign.setInputEnabled(false); }}}});
     library.bind<FinaleClip>("finale", FinaleClip::Config{});
     for (const auto bind : {bindLounge, bindSleepingCabin, bindRearBay, bindItemViews}) bind(library);

@@ -70,6 +70,7 @@ void bindEngineRoom(Library& library) {
                                                       .details = {{"opened", &Vars::open3}},
                                                   });
     library.bind<Content>("flask_clue", {{1, ClueMarker{&Vars::seen_1}}});
+    library.bind<RoomMirror>("flask_clue_mirror", {.done = &Vars::seen_1});
 
     library.bind<Content>(
         "final_mechanism",

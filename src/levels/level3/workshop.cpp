@@ -58,7 +58,11 @@ void bindWorkshop(Library& library) {
                                     });
     library.bind<Flourish>("vendor_coin");
     library.bind<Flourish>("vendor_flap");
-    library.bind<RoomMirror>("vendor_mirror", {&Vars::A12_hitted, &Vars::A17_taken});
+    library.bind<RoomMirror>("vendor_mirror", {
+                                                  .done = &Vars::A12_hitted,
+                                                  .taken = &Vars::A17_taken,
+                                                  .details = {{"lid", unless(&Vars::A17_taken)}},
+                                              });
 
     library.bind<Content>("house", {
                                        {1, CoverClip{}},

@@ -33,7 +33,8 @@ Toy11::Toy11(const LevelContext& context, Vars& vars)
     bindRoomF8(library);
     bindRoomF9(library);
     bindItemViews(library);
-    library.bind<FinaleClip>("finale", {.trigger = &Vars::but1_hitted, .begun = &Vars::open30});
+    library.bind<FinaleClip>(
+        "finale", {.trigger = &Vars::but1_hitted, .begun = &Vars::open30, .hiddenArrow = "Left_btn"});
 }
 
 void Toy11::enterRoom(bool firstOfRun) {

@@ -136,6 +136,7 @@ TEST_F(Level5, EscapeWaitsForTheExitPanelAndTakesNoOtherItem) {
     continued.startFrom({{"lastFrame", 10}, {"but1_hitted", true}, {"array", List{25}}});
     continued.run("now tap Right_btn; await open30");
     EXPECT_TRUE(continued.holds("array~25 gameStatus"));
+    EXPECT_FALSE(other.clip("Left_btn").visible()) << "no way back is drawn over the escape";
 }
 
 TEST_F(Level5, TrayTakesOnlyItsStonesAndItsHotspotGoesWithTheCloseUp) {

@@ -33,7 +33,8 @@ Level5::Level5(const LevelContext& context, Vars& vars)
     bindObservatory(library);
     bindLibrary(library);
     bindItemViews(library);
-    library.bind<FinaleClip>("finale", {.trigger = &Vars::but1_hitted, .begun = &Vars::open30});
+    library.bind<FinaleClip>(
+        "finale", {.trigger = &Vars::but1_hitted, .begun = &Vars::open30, .hiddenArrow = "Left_btn"});
 }
 
 void Level5::enterRoom(bool firstOfRun) {

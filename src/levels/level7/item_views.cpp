@@ -13,11 +13,11 @@ void retireSlate(Content& view) {
     auto& level = *view.enclosing<HotspotLevel>();
     if (auto* kitchen = dynamic_cast<RoomHolder*>(level.find("dor2"))) {
         HotspotContainer* room = kitchen->dor();
-        room->arrSpliceFun(2);
+        room->retireHotspot(2);
         if (Clip* slate = room->find("m2"); slate && slate->currentFrame() == 1)
             slate->gotoAndStop(lastFrameOfClip);
     }
-    level.MarrSpliceFun(&Vars::MArr2, 2);
+    level.retireFromList(&Vars::MArr2, 2);
 }
 
 void showSignal(Content& phone) {
@@ -27,11 +27,11 @@ void showSignal(Content& phone) {
 void beginRescue(Content& phone) {
     phone.leadsTo(phone.level(), page::final);
     phone.level().child("panel").child("close").hide();
-    phone.level().allremovedfuns();
+    phone.level().endRun();
 }
 
 void endRescue(Content& phone) {
-    phone.level().allremovedfuns();
+    phone.level().endRun();
     phone.level().gotoAndStop(page::final);
 }
 

@@ -143,6 +143,18 @@ TEST_F(Level7, StrongboxLampsTallyThePullsAndTheirWay) {
     EXPECT_TRUE(guide.holds("panel.t1@1 panel.t2@1"));
 }
 
+// The strongbox opens on the examine panel, in whichever room is shown; in the kitchen the slate beside it
+// must not go on showing the pulls until the next visit.
+TEST_F(Level7, SlateIsWipedAsTheStrongboxOpensInTheKitchen) {
+    SlotData save = wheelFitted;
+    save["seen_1"] = true;
+    guide.startFrom(save);
+    guide.run("in f1");
+    EXPECT_TRUE(guide.holds("m2@1"));
+    guide.run("examine 7; tap panel.m2 x5; tap panel.m1");
+    EXPECT_TRUE(guide.holds("puzzlesolved4 m2@end"));
+}
+
 // A pull while the wheel swings back is lost, so the grips glow for exactly that long.
 TEST_F(Level7, StrongboxGripsGlowWhileThePullsAreShut) {
     guide.startFrom(wheelFitted);

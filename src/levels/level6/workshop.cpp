@@ -39,7 +39,10 @@ void bindWorkshop(Library& library) {
         });
     bindDoor(library, "door2", &Vars::door_open2);
 
-    library.bind<Content>("robot", {{1, offer(Item::card, &Vars::card_taken)}});
+    PickupSpot card = offer(Item::card, &Vars::card_taken);
+    card.onTake = [](Content& robot) { refreshMirror(robot); };
+    library.bind<Content>("robot", {{1, card}});
+    library.bind<StageMirror>("robot_mood", {.stages = {&Vars::card_taken}});
 
     library.bind<ClueLoop>("film", {8, &Vars::anim_seen});
 

@@ -7,10 +7,16 @@
 namespace sevenlock::level7 {
 namespace {
 
-/// The strongbox can be opened in any room, so the kitchen with its slate may be the one on screen.
+/// The strongbox can be opened in any room, so the kitchen with its slate may be the one on screen: there the
+/// slate is wiped at once, unless its own close-up is open, which wipes it as it closes.
 void retireSlate(Content& view) {
     auto& level = *view.enclosing<HotspotLevel>();
-    if (auto* kitchen = dynamic_cast<RoomHolder*>(level.find("dor2"))) kitchen->dor()->retireHotspot(2);
+    if (auto* kitchen = dynamic_cast<RoomHolder*>(level.find("dor2"))) {
+        HotspotContainer* room = kitchen->dor();
+        room->retireHotspot(2);
+        if (Clip* slate = room->find("m2"); slate && slate->currentFrame() == 1)
+            slate->gotoAndStop(lastFrameOfClip);
+    }
     level.retireFromList(&Vars::MArr2, 2);
 }
 

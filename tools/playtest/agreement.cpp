@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "playtest/condition.h"
@@ -97,11 +98,10 @@ std::optional<Disagreement> AgreementCheck::closed(const RoomLook& after) {
     if (!looksTheSameWithin(opening->before.drawing, after.drawing, hotspot.area)) return {};
     const Rect& area = hotspot.area;
     return Disagreement{
-        hotspot.path,
-        fmt::format(
-            "in {}, closed on a game changed in {}, and the room inside ({}, {})–({}, {}) looks as before",
-            after.label, changedFields(opening->before.game, after.game), area.x, area.y, area.right(),
-            area.bottom())};
+        after.label, hotspot.path,
+        fmt::format("closed on a game changed in {}, and the room inside ({}, {})–({}, {}) looks as before",
+                    changedFields(opening->before.game, after.game), std::round(area.x), std::round(area.y),
+                    std::round(area.right()), std::round(area.bottom()))};
 }
 
 void AgreementCheck::forget() {
@@ -114,18 +114,20 @@ std::vector<AllowedAgreement> readAllowedAgreements(const std::string& file, std
     for (const Line& line : linesOf(text)) {
         std::string_view rest = line.text;
         const auto level = asNumber<int>(takeWord(rest));
+        const std::string_view room = takeWord(rest);
         const std::string_view path = takeWord(rest);
         const std::string_view kind = takeWord(rest);
         if (!level || std::ranges::find(kinds, kind) == std::end(kinds) || rest.empty()) {
-            throw PlayError(fmt::format("{}:{}: not LEVEL PATH stays|awaits REASON", file, line.number));
+            throw PlayError(fmt::format("{}:{}: not LEVEL ROOM PATH stays|awaits REASON", file, line.number));
         }
-        allowed.push_back({*level, std::string(path), std::string(kind), std::string(rest)});
+        allowed.push_back(
+            {*level, std::string(room), std::string(path), std::string(kind), std::string(rest)});
     }
     return allowed;
 }
 
 bool excuses(const AllowedAgreement& allowed, int level, const Disagreement& found) {
-    return allowed.level == level && endsWithNames(found.path, allowed.path);
+    return allowed.level == level && allowed.room == found.room && endsWithNames(found.path, allowed.path);
 }
 
 namespace {
@@ -182,7 +184,8 @@ void Player::checkAgreement() {
     const auto excuse =
         std::ranges::find_if(allowed, [&](const auto& each) { return excuses(each, levelNumber_, *found); });
     if (excuse == allowed.end()) {
-        disagreements_.push_back(fmt::format("level {}: {} {}", levelNumber_, found->path, found->text));
+        disagreements_.push_back(
+            fmt::format("level {}, {}: {} {}", levelNumber_, found->room, found->path, found->text));
     } else if (excuse->awaitsMend()) {
         metAwaits_.insert(&*excuse);
     }
@@ -192,8 +195,9 @@ std::vector<std::string> Player::unmetAwaits(int level) const {
     std::vector<std::string> unmet;
     for (const AllowedAgreement& each : allowedAgreements()) {
         if (each.level == level && each.awaitsMend() && !metAwaits_.contains(&each)) {
-            unmet.push_back(fmt::format("level {}: {} agrees now; drop its line from agreement.allowed",
-                                        level, each.path));
+            unmet.push_back(
+                fmt::format("level {}, {}: {} is not found any more; drop its line from agreement.allowed",
+                            level, each.room, each.path));
         }
     }
     return unmet;

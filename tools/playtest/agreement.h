@@ -32,6 +32,7 @@ struct Hotspot {
 
 /// A close-up that changed the game and left the room inside its hotspot as it was.
 struct Disagreement {
+    std::string room;  ///< Its label.
     std::string path;  ///< Of the hotspot.
     std::string text;  ///< For people.
 };
@@ -62,6 +63,7 @@ private:
 /// A hotspot whose room may look the same after its close-up changed the game, in one level.
 struct AllowedAgreement {
     int level = 0;
+    std::string room;  ///< Its label.
     std::string path;  ///< Its end, as for `tap PATH`.
     /// `stays`: the picture rightly stays the same. `awaits`: it is wrong, and a mend is on its way; it must
     /// still be found, so that the line goes when the mend comes.
@@ -71,7 +73,7 @@ struct AllowedAgreement {
     bool awaitsMend() const { return kind == "awaits"; }
 };
 
-/// A line for each: `LEVEL PATH stays|awaits REASON`.
+/// A line for each: `LEVEL ROOM PATH stays|awaits REASON`.
 std::vector<AllowedAgreement> readAllowedAgreements(const std::string& file, std::string_view text);
 bool excuses(const AllowedAgreement& allowed, int level, const Disagreement& found);
 

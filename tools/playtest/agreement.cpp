@@ -175,7 +175,11 @@ void Player::checkAgreement() {
         case View::elsewhere: agreement_.forget(); return;
         case View::open: agreement_.settledOpen(); return;
         case View::room:
-            if (!agreement_.closing()) return;
+            // A press that opened nothing is not followed.
+            if (!agreement_.closing()) {
+                agreement_.forget();
+                return;
+            }
             break;
     }
     const std::optional<Disagreement> found = agreement_.closed(roomLook());

@@ -48,7 +48,8 @@ public:
     /// must be called with the room as it looks now.
     bool closing() const { return open_.has_value(); }
     std::optional<Disagreement> closed(const RoomLook& after);
-    /// A settled moment anywhere else, or a press that leads nowhere to follow: forgets what was open.
+    /// A settled moment anywhere else, a press that opened nothing or one that leads nowhere to follow:
+    /// forgets what was pressed and what was open.
     void forget();
 
 private:

@@ -17,6 +17,7 @@ struct Arguments {
     std::string trace;
     std::string script;
     bool targets = false;
+    bool agreement = false;
 };
 
 std::optional<Arguments> parse(Words words) {
@@ -27,8 +28,8 @@ std::optional<Arguments> parse(Words words) {
             arguments.script = word;
             continue;
         }
-        if (word == "--targets") {
-            arguments.targets = true;
+        if (word == "--targets" || word == "--agreement") {
+            (word == "--targets" ? arguments.targets : arguments.agreement) = true;
             continue;
         }
         if (++place == words.size()) return std::nullopt;
@@ -90,7 +91,10 @@ void play(const Arguments& arguments) {
     std::optional<TemporaryFolder> scratch;
     const std::string saves = arguments.saves.empty() ? scratch.emplace().path() : arguments.saves;
     Recorder recorder(arguments.trace);
-    Player player({.seed = arguments.seed, .savesFolder = saves, .checkTargets = arguments.targets});
+    Player player({.seed = arguments.seed,
+                   .savesFolder = saves,
+                   .checkTargets = arguments.targets,
+                   .checkAgreement = arguments.agreement});
 
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
@@ -104,6 +108,11 @@ void play(const Arguments& arguments) {
         recorder.catchUp(player);
     }
     if (script.bad()) throw PlayError("cannot read " + arguments.script);
+    if (const auto& found = player.disagreements(); !found.empty()) {
+        std::string report = "a room disagrees with its close-up:";
+        for (const std::string& each : found) report += "\n  " + each;
+        throw PlayError(report);
+    }
 }
 
 }  // namespace
@@ -112,7 +121,8 @@ void play(const Arguments& arguments) {
 int main(int argc, char** argv) {
     const auto arguments = sevenlock::parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!arguments) {
-        std::cerr << "usage: playtest [--saves DIR] [--seed N] [--trace FILE] [--targets] [SCRIPT]\n";
+        std::cerr
+            << "usage: playtest [--saves DIR] [--seed N] [--trace FILE] [--targets] [--agreement] [SCRIPT]\n";
         return 2;
     }
     try {

@@ -74,6 +74,7 @@ void Player::deactivate() {
 
 void Player::press(Point point) {
     act(pointerCommand("press", point), [&] {
+        if (options_.checkAgreement) notePressForAgreement(point);
         pointerDown_ = true;
         stage().press(point);
     });
@@ -178,6 +179,7 @@ bool Player::waitUntil(const std::function<bool()>& done) {
 void Player::settle() {
     if (waitUntil([this] { return stage().settled() && closedGate() == nullptr; })) {
         if (options_.checkTargets) checkTargets();
+        if (options_.checkAgreement) checkAgreement();
         return;
     }
     const Clip* gate = closedGate();

@@ -4,12 +4,14 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "app/app.h"
 #include "engine/level.h"
 #include "platform/stage.h"
+#include "playtest/agreement.h"
 #include "playtest/fake_device.h"
 #include "playtest/targets.h"
 #include "playtest/words.h"
@@ -36,6 +38,9 @@ struct PlayerOptions {
     /// Each `settle` then also checks the clips that take a press (playtest/targets.h), and fails on a fault
     /// that tests/walkthroughs/targets.allowed does not list.
     bool checkTargets = false;
+    /// Each close-up that closes on a changed game is then held against the room (playtest/agreement.h):
+    /// what tests/walkthroughs/agreement.allowed does not let be is kept in `disagreements()`.
+    bool checkAgreement = false;
 };
 
 /// The real app with the real art on a fake device and a virtual clock, and the finger that plays it.
@@ -114,6 +119,11 @@ public:
     Point pointOn(std::string_view path) const;
     void shot(const std::string& file) const;
 
+    /// The rooms that looked the same inside a hotspot after its close-up changed the game, for people.
+    const std::vector<std::string>& disagreements() const { return disagreements_; }
+    /// The hotspots of a level that agreement.allowed says await a mend, but which agreed every time.
+    std::vector<std::string> unmetAwaits(int level) const;
+
     /// Everything so far, as a script. It only ever grows at its end.
     const std::string& trace();
     /// Called after every input and at every instant at which something was due.
@@ -121,6 +131,9 @@ public:
 
 private:
     enum class Game : std::uint8_t { fresh, saved, either };
+    /// What the level shows, as its walkthrough tells: a room with nothing over it, a view that its `back`
+    /// closes, or a page.
+    enum class View : std::uint8_t { elsewhere, room, open };
 
     void launch();
     void deliver(DeviceEvent event);
@@ -130,6 +143,10 @@ private:
     void stepTowards(Duration end);
     void review();
     void checkTargets();
+    View view() const;
+    RoomLook roomLook() const;
+    void notePressForAgreement(Point point);
+    void checkAgreement();
     const Clip* closedGate() const;
 
     void open(int level, Game game);
@@ -147,6 +164,9 @@ private:
     int levelNumber_ = 0;
 
     TargetCheck targets_;
+    AgreementCheck agreement_;
+    std::vector<std::string> disagreements_;
+    std::set<const AllowedAgreement*> metAwaits_;
 
     std::string trace_;
     Duration untracedWait_{};

@@ -41,12 +41,6 @@ bool liesIn(const Clip* inner, const Clip& outer) {
     return false;
 }
 
-/// The clip that a press meeting `hit` is for: the innermost one around it that listens for taps.
-const Clip* tapTaker(const Clip* hit) {
-    while (hit != nullptr && !takesTaps(*hit)) hit = hit->parent();
-    return hit;
-}
-
 /// Whatever spreads over all the room, such as a close-up, an ad or a page, is a layer over the screen
 /// rather than a thing on it.
 bool isLayer(const Clip& clip) {
@@ -58,17 +52,6 @@ bool isLayer(const Clip& clip) {
 bool inLayerOver(const Clip& cover, const Clip& target) {
     for (const Clip* outer = &cover; outer != nullptr && !liesIn(&target, *outer); outer = outer->parent()) {
         if (isLayer(*outer)) return true;
-    }
-    return false;
-}
-
-/// The home, sound and walkthrough buttons, and the strip with its page buttons.
-bool isControl(const Clip& clip, const Clip& level) {
-    for (const Clip* outer = &clip; outer != &level; outer = outer->parent()) {
-        if (outer->parent() == &level && (outer->name() == "pannals" || outer->name() == "hm_btn" ||
-                                          outer->name() == "mute_btn" || outer->name() == "walk_btn")) {
-            return true;
-        }
     }
     return false;
 }
@@ -190,6 +173,21 @@ std::size_t fingerprint(Stage& stage, int level) {
 
 }  // namespace
 
+const Clip* tapTaker(const Clip* hit) {
+    while (hit != nullptr && !takesTaps(*hit)) hit = hit->parent();
+    return hit;
+}
+
+bool isControl(const Clip& clip, const Clip& level) {
+    for (const Clip* outer = &clip; outer != &level; outer = outer->parent()) {
+        if (outer->parent() == &level && (outer->name() == "pannals" || outer->name() == "hm_btn" ||
+                                          outer->name() == "mute_btn" || outer->name() == "walk_btn")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Rect> controlAreas(int level) {
     const Rect buttons = level == 3 ? Rect{640, 0, 160, 60} : Rect{0, 0, 160, 60};
     const Rect strip = level == 1   ? Rect{390, 0, 410, 76}
@@ -282,9 +280,7 @@ std::vector<AllowedFault> readAllowedFaults(const std::string& file, std::string
 }
 
 bool excuses(const AllowedFault& allowed, int level, const TargetFault& fault) {
-    const std::string_view path = fault.path;
-    return allowed.level == level && allowed.rule == fault.rule && path.ends_with(allowed.path) &&
-           (path.size() == allowed.path.size() || path[path.size() - allowed.path.size() - 1] == '.');
+    return allowed.level == level && allowed.rule == fault.rule && endsWithNames(fault.path, allowed.path);
 }
 
 void Player::checkTargets() {

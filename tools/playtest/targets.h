@@ -34,6 +34,11 @@ struct AllowedFault {
 std::vector<AllowedFault> readAllowedFaults(const std::string& file, std::string_view text);
 bool excuses(const AllowedFault& allowed, int level, const TargetFault& fault);
 
+/// The clip that a press meeting `hit` is for: the innermost one around it that listens for taps.
+const Clip* tapTaker(const Clip* hit);
+/// The home, sound and walkthrough buttons, and the strip with its page buttons. `clip` lies in `level`.
+bool isControl(const Clip& clip, const Clip& level);
+
 /// Where the level's own targets must not lie: the host's buttons, the strip and the banner.
 std::vector<Rect> controlAreas(int level);
 

@@ -73,6 +73,10 @@ double coordinate(std::string_view word) {
     return *number;
 }
 
+bool endsWithNames(std::string_view path, std::string_view end) {
+    return path.ends_with(end) && (path.size() == end.size() || path[path.size() - end.size() - 1] == '.');
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw PlayError("cannot read " + path);

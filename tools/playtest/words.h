@@ -47,6 +47,9 @@ std::optional<Number> asNumber(std::string_view word) {
     return number;
 }
 
+/// Whether a path of dotted names ends with these whole names, as `tap PATH` means them.
+bool endsWithNames(std::string_view path, std::string_view end);
+
 /// These throw if the word is something else.
 int wholeNumber(std::string_view word);
 double coordinate(std::string_view word);

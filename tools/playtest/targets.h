@@ -34,8 +34,9 @@ struct AllowedFault {
 std::vector<AllowedFault> readAllowedFaults(const std::string& file, std::string_view text);
 bool excuses(const AllowedFault& allowed, int level, const TargetFault& fault);
 
-/// Where the level's own targets must not lie: the host's buttons, the strip and the banner.
-std::vector<Rect> controlAreas(int level);
+/// Where the level's own targets must not lie, as their clips lie now: the host's buttons, the strip and the
+/// banner. An area is empty while its clips are not there.
+std::vector<Rect> controlAreas(const Stage& stage, const Clip& level);
 
 /// Looks at every clip that listens for a press or a click and that a press could reach but for what lies
 /// above it. Each must take presses over at least a fingertip, and must not lie wholly under other clips

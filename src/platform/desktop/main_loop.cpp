@@ -74,8 +74,9 @@ void MainLoop::advance() {
 
 void MainLoop::dispatch(const SDL_Event& event) {
     advance();
-    // SDL makes this event of a closed window, SIGINT and SIGTERM alike.
-    if (event.type == SDL_QUIT) ending_ = true;
+    // SDL makes this event of a closed window, SIGINT and SIGTERM alike. A window destroyed from outside
+    // closes the game in the same way.
+    if (event.type == SDL_QUIT || window_.destroyedBy(event)) ending_ = true;
     if (spoilsPicture(event)) renderer_.invalidate();
     input_.handle(event);
 }

@@ -21,6 +21,7 @@ void Ads::deliver(DeviceEvent event) {
             if (phone) handleKeys();
             break;
         case DeviceEvent::networkChanged: isConnectionOn(); break;
+        case DeviceEvent::pageNotOpened: child("pageNotice").show(); break;
         case DeviceEvent::quitting:
             // Unlike a trip to the background, this happens on every device, and nothing comes after it.
             if (level_) level_->saveFun();
@@ -99,6 +100,19 @@ void Ads::endOfflinePause() {
     if (level_ && !level_->gameStatus && !level_->timedeactive && level_->currentLabel() != page::final) {
         resumePlay();
     }
+}
+
+/// Play goes on as it would have on the return from the browser, had it opened.
+void Ads::closePageNotice() {
+    child("pageNotice").hide();
+    if (level_ && level_->gametimeStart && !level_->timedeactive && !gameInterPause && !level_->gameStatus &&
+        level_->currentLabel() != page::final) {
+        resumePlay();
+    }
+}
+
+void PageNotice::onFrame(int /*frame*/) {
+    onClick(child("closeBtn"), [this] { host().closePageNotice(); });
 }
 
 void NetworkPopup::onFrame(int /*frame*/) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <system_error>
+#include <utility>
 
 namespace sevenlock {
 namespace {
@@ -49,16 +50,21 @@ void SystemBrowser::open(std::string_view address) {
     if (error != 0) {
         log_.failure(fmt::format("cannot open {} with {}: {}", target, opener_,
                                  std::generic_category().message(error)));
+        failed_ = true;
     }
 }
 
-void SystemBrowser::reap() {
+bool SystemBrowser::reap() {
     std::erase_if(running_, [this](pid_t process) {
         int status = 0;
         if (::waitpid(process, &status, WNOHANG) == 0) return false;
-        if (status != 0) log_.failure(opener_ + " could not open a page");
+        if (status != 0) {
+            log_.failure(opener_ + " could not open a page");
+            failed_ = true;
+        }
         return true;
     });
+    return std::exchange(failed_, false);
 }
 
 }  // namespace sevenlock

@@ -9,9 +9,6 @@
 namespace sevenlock {
 namespace {
 
-using testing::ElementsAre;
-using testing::UnorderedElementsAre;
-
 /// A scene of named things, some of which listen for presses, and the faults that the check finds in it.
 class Targets : public StageTest {
 protected:

@@ -34,7 +34,8 @@ void MainLoop::run() {
     try {
         while (!ending_) turn();
     } catch (...) {
-        // A damaged picture or sound ends the game between two events, with the game whole, and it is kept.
+        // A damaged picture, or a sound thread that stopped, ends the game between two events, with the game
+        // whole, and it is kept.
         // One that a handler threw has left its work half done, and the last save is worth more.
         if (!stage_.interrupted()) leave();
         throw;

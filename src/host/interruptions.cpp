@@ -21,6 +21,7 @@ void Shell::deliver(DeviceEvent event) {
             if (phone) handleKeys();
             break;
         case DeviceEvent::networkChanged: isConnectionOn(); break;
+        case DeviceEvent::pageNotOpened: child("pageNotice").show(); break;
         case DeviceEvent::quitting:
             // Unlike a trip to the background, this happens on every device, and nothing comes after it.
             if (level_) level_->saveGame();
@@ -100,6 +101,19 @@ void Shell::endOfflinePause() {
         level_->currentLabel() != page::final) {
         resumePlay();
     }
+}
+
+/// Play goes on as it would have on the return from the browser, had it opened.
+void Shell::closePageNotice() {
+    child("pageNotice").hide();
+    if (level_ && level_->playStarted && !level_->wentToBackground && !offlinePause &&
+        !level_->levelFinished && level_->currentLabel() != page::final) {
+        resumePlay();
+    }
+}
+
+void PageNotice::onFrame(int /*frame*/) {
+    onClick(child("closeBtn"), [this] { host().closePageNotice(); });
 }
 
 void NetworkPopup::onFrame(int /*frame*/) {

@@ -36,6 +36,7 @@ private:
     friend class LoadingAnimation;
     friend class LoadingHolder;
     friend class NetworkPopup;
+    friend class PageNotice;
     friend class PrivacyLink;
     friend class SoundPanel;
     friend class WalkthroughOffer;
@@ -93,6 +94,7 @@ private:
     void endOfflinePause();
     void resumePlay();
     void releaseLoadingAnimation();
+    void closePageNotice();  ///< The player has read that the browser did not open a page.
 
     // sound_panel.cpp
 

@@ -12,7 +12,8 @@ namespace sevenlock {
 struct Clip::Listener {
     Event event;
     Handle<> owner;  ///< Empty once unhooked.
-    Callback handler;
+    /// Shared, so that the handler running now outlives its replacement until it returns.
+    std::shared_ptr<const Callback> handler;
 };
 
 bool Clip::listens(Event event) const {
@@ -25,15 +26,16 @@ void Clip::on(Event event, Clip& target, Callback handler) {
     std::erase_if(target.listeners_, [](const auto& each) { return !each->owner; });
     const auto hooked = std::ranges::find_if(target.listeners_, [&](const auto& each) {
         return each->event == event && each->owner.get() == this &&
-               each->handler.target_type() == handler.target_type();
+               each->handler->target_type() == handler.target_type();
     });
+    auto shared = std::make_shared<const Callback>(std::move(handler));
     if (hooked == target.listeners_.end()) {
-        target.listeners_.push_back(std::make_shared<Listener>(Listener{event, *this, std::move(handler)}));
+        target.listeners_.push_back(std::make_shared<Listener>(Listener{event, *this, std::move(shared)}));
     } else {
-        // Hooked again, it keeps its turn, but what it captured may differ: the newest handler wins. The old
-        // record is unhooked rather than overwritten, since it may be the handler that is running now.
-        (*hooked)->owner = {};
-        *hooked = std::make_shared<Listener>(Listener{event, *this, std::move(handler)});
+        // Hooked again, it keeps its turn, but what it captured may differ: the newest handler wins. The
+        // record stays, so that an event being delivered still meets it, and runs the newest when its turn
+        // comes.
+        (*hooked)->handler = std::move(shared);
     }
 }
 
@@ -47,7 +49,9 @@ void Clip::unhook(Clip& target, std::optional<Event> event) {
 void Clip::notify(Event event) {
     const auto listeners = listeners_;
     for (const auto& listener : listeners) {
-        if (listener->event == event && listener->owner) listener->handler();
+        if (listener->event != event || !listener->owner) continue;
+        const std::shared_ptr<const Callback> handler = listener->handler;
+        (*handler)();
     }
 }
 

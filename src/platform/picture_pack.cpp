@@ -1,12 +1,23 @@
 #include "platform/picture_pack.h"
 
 #include <array>
+#include <charconv>
+#include <limits>
 #include <stdexcept>
 
 namespace sevenlock {
 namespace {
 
 constexpr const char* signature = "Sevenlock pictures 1";
+
+/// A count or a size: digits only, so that "-1" is not read as the largest size there is.
+bool readNumber(std::FILE* file, std::size_t& number) {
+    std::array<char, 24> word{};
+    if (std::fscanf(file, "%23s", word.data()) != 1) return false;
+    const char* end = word.data() + std::char_traits<char>::length(word.data());
+    const auto [stop, error] = std::from_chars(word.data(), end, number);
+    return error == std::errc{} && stop == end;
+}
 
 }  // namespace
 
@@ -31,13 +42,15 @@ bool PicturePack::readContents() {
         return false;
     }
     std::size_t count = 0;
-    if (std::fscanf(file, "%zu", &count) != 1) return false;
+    if (!readNumber(file, count)) return false;
     long long total = 0;
     for (; count > 0; --count) {
         // Names are a folder and a hash; a longer one is not ours.
         std::array<char, 128> name{};
         std::size_t size = 0;
-        if (std::fscanf(file, "%127s %zu", name.data(), &size) != 2) return false;
+        if (std::fscanf(file, "%127s", name.data()) != 1 || !readNumber(file, size)) return false;
+        // No pack is that large: a damaged list, which must not wrap its total round to the file's length.
+        if (size > static_cast<std::size_t>(std::numeric_limits<long long>::max() - total)) return false;
         contents_.insert(contents_.end(), {name.data(), {total, size}});
         total += static_cast<long long>(size);
     }

@@ -29,6 +29,13 @@ void Pointer::release(Point point) {
     bubble(Event::click, chain);
 }
 
+/// Lost, the press lets go nowhere: what follows the pointer on the stage, a drag above all, hears that it
+/// has ended, and no clip hears a click.
+void Pointer::cancelPress() {
+    if (!std::exchange(pressed_, std::nullopt)) return;
+    stage_.listeners_->notify(Event::release);
+}
+
 Clip* Pointer::hitAt(Point point) const {
     return hit(stage_.root(), point, point, false);
 }

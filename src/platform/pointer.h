@@ -15,7 +15,7 @@ public:
     void press(Point point);
     void move(Point point);
     void release(Point point);
-    void cancelPress() { pressed_.reset(); }
+    void cancelPress();
 
     Point position() const { return position_; }
     Clip* hitAt(Point point) const;

@@ -54,7 +54,16 @@ public:
 
 /// What happens to the app from outside, apart from the pointer and typed text. `quitting` is the last
 /// event of a run that ends in order: the window closed, the process told to end, or the app's own quit.
-enum class DeviceEvent : std::uint8_t { invoked, activated, deactivated, keyDown, networkChanged, quitting };
+/// `pageNotOpened`: the browser could not open a page that it was handed, some time after.
+enum class DeviceEvent : std::uint8_t {
+    invoked,
+    activated,
+    deactivated,
+    keyDown,
+    networkChanged,
+    pageNotOpened,
+    quitting
+};
 
 struct Services {
     Log& log;

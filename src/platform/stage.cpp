@@ -67,7 +67,7 @@ void Stage::release(Point point) {
 }
 
 void Stage::cancelPress() {
-    pointer_->cancelPress();
+    handle([&] { pointer_->cancelPress(); });
 }
 
 void Stage::type(std::string_view text) {

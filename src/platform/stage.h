@@ -48,7 +48,8 @@ public:
     void press(Point point);
     void move(Point point);
     void release(Point point);
-    /// Forgets the press without a click, as when the app loses the pointer.
+    /// Forgets the press without a click, as when the app loses the pointer: the stage's listeners hear it
+    /// let go, so that a drag ends.
     void cancelPress();
     void type(std::string_view text);
     void backspace();

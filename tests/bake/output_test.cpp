@@ -82,6 +82,25 @@ TEST_F(Output, APicturePackThatIsCutShortIsRefusedAndBakedAgain) {
     EXPECT_EQ(readFile(file), whole);
 }
 
+/// Lists whose sizes, read loosely, would add up to the length of the bytes that follow them.
+TEST_F(Output, APicturePackWhoseListDoesNotAddUpIsRefused) {
+    const fs::path file = folders.out / picturePackFile;
+    const std::string head = "Sevenlock pictures 1\n";
+    const auto load = [&] { PicturePack(folders.out).names(); };
+    writeFile(file, head + "2\na 5\nb 1\n" + std::string(6, 'x'));
+    ASSERT_NO_THROW(load());
+    for (const std::string& damaged : {
+             head + "2\na 5\nb -1\n" + std::string(4, 'x'),
+             head + "2\na 9223372036854775807\nb 9223372036854775811\n" + std::string(2, 'x'),
+             head + "1\na 18446744073709551622\n" + std::string(6, 'x'),
+             head + "-1\na 5\n" + std::string(5, 'x'),
+             head + "1\na +5\n" + std::string(5, 'x'),
+         }) {
+        writeFile(file, damaged);
+        EXPECT_THAT(failureOf(load), HasSubstr("damaged: " + file.string())) << damaged;
+    }
+}
+
 TEST_F(Output, APicturePackIsNotHandedOnToWhatTheGameStarts) {
     draw("one/room", "<circle r='4'/>");
     bakeArt(folders);

@@ -47,7 +47,9 @@ TEST_F(InputTest, TheFirstFingerHasThePointerUntilItLifts) {
     EXPECT_THAT(heard, ElementsAre("press 200", "move 400", "click 400"));
 }
 
-TEST_F(InputTest, LeavingDeactivatesOnceAndForgetsThePress) {
+/// The press is let go on the stage when the focus goes, so that a drag ends there and not at the next hover.
+TEST_F(InputTest, LeavingDeactivatesOnceAndEndsThePress) {
+    stage.root().onStage(Event::release, [this] { note("release"); });
     windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     finger(SDL_FINGERDOWN, 1, 0.25);
     for (const Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
@@ -57,7 +59,7 @@ TEST_F(InputTest, LeavingDeactivatesOnceAndForgetsThePress) {
     finger(SDL_FINGERUP, 1, 0.25);
     finger(SDL_FINGERDOWN, 2, 0.5);
     EXPECT_THAT(delivered, ElementsAre(DeviceEvent::deactivated, DeviceEvent::activated));
-    EXPECT_THAT(heard, ElementsAre("press 200", "press 400"));
+    EXPECT_THAT(heard, ElementsAre("press 200", "release 200", "press 400"));
 }
 
 }  // namespace

@@ -132,6 +132,24 @@ TEST_F(RendererTest, ADamagedPictureIsNamedButOnlyOnceItCanBeSeen) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(damaged.picture->file)));
 }
 
+/// Whatever a decoder meets, on its own thread or the caller's, the picture is failed, named, and waited for
+/// no longer.
+TEST_F(RendererTest, APictureWhoseDecoderMeetsAnythingIsFailedAndNamed) {
+    const Picture* odd = square(red);
+    const Picture* fine = square(blue);
+    PictureCache cache(
+        [&](const std::string& file) {
+            if (file == odd->file) throw 7;
+            return read(file);
+        },
+        2 * Image(40, 40).bytes());
+    const auto named = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(odd->file));
+    EXPECT_THAT([&] { cache.get(*odd); }, named);
+    cache.expect({{odd, 1}, {fine, 1}});
+    EXPECT_EQ(cache.get(*fine)->width(), 40);
+    EXPECT_THAT([&] { cache.get(*odd); }, named);
+}
+
 TEST_F(RendererTest, TheCacheDropsWhatWasUsedLongestAgoButNothingOfTheCurrentFrame) {
     PictureCache cache(read, 2 * Image(40, 40).bytes());
     const auto show = [&](const std::vector<const Picture*>& frame) {

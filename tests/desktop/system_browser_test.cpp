@@ -29,6 +29,38 @@ TEST(SystemBrowser, PassesEachAddressAsOneArgumentAndRefusesOptions) {
     EXPECT_EQ(folder.read("opened"), "1 https://example.org/?a=$(b); c\n1 /assets/pages/a:b.html\n");
 }
 
+/// An opener without a browser to hand the page to says a great deal: none of it reaches the terminal, and
+/// the game hears that the page did not open, so that it can say so itself.
+TEST(SystemBrowser, KeepsTheTerminalQuietAndTellsWhenAPageDidNotOpen) {
+    ScratchFolder folder;
+    FailureLog log;
+    folder.write("opener", "#!/bin/sh\necho opening \"$1\"\necho no browser >&2\ntouch " + folder / "done" +
+                               "\nexit ${1##*/}\n");
+    std::filesystem::permissions(folder / "opener", std::filesystem::perms::owner_all);
+    SystemBrowser browser("/assets", log, folder / "opener");
+
+    std::fflush(nullptr);
+    const int terminal[] = {::dup(STDOUT_FILENO), ::dup(STDERR_FILENO)};
+    const int capture = ::open((folder / "terminal").c_str(), O_WRONLY | O_CREAT, 0600);
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) ::dup2(capture, output);
+    ::close(capture);
+    browser.open("page/0");
+    const bool opened = eventually([&] { return std::filesystem::exists(folder / "done"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const bool toldOfOpened = browser.reap();
+    browser.open("page/3");
+    const bool toldOfUnopened = eventually([&] { return browser.reap(); });
+    for (int output = 0; output < 2; ++output) {
+        ::dup2(terminal[output], output + 1);
+        ::close(terminal[output]);
+    }
+    EXPECT_EQ(folder.read("terminal"), "");
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(toldOfOpened);
+    EXPECT_TRUE(toldOfUnopened);
+    EXPECT_EQ(log.failures.size(), 1);
+}
+
 TEST(SystemBrowser, InheritsNoFileOfTheGame) {
     ScratchFolder folder;
     FailureLog log;

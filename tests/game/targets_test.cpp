@@ -9,58 +9,101 @@
 namespace sevenlock {
 namespace {
 
-using testing::ElementsAre;
-using testing::UnorderedElementsAre;
-
+/// A scene of named things, some of which listen for presses, and the faults that the check finds in it.
 class Targets : public StageTest {
 protected:
-    /// A clip that listens for presses.
-    Clip& target(Symbol symbol, Point at) {
-        Clip& clip = show(std::move(symbol));
-        clip.moveTo(at);
-        clip.onPress(clip, note("pressed"));
-        return clip;
-    }
+    struct Thing {
+        std::string name;
+        Symbol symbol;
+        Point at;
+        bool listens = true;
+    };
+    using Found = std::vector<std::pair<std::string, std::string>>;
 
-    std::vector<std::pair<std::string, std::string>> faults(const Clip* room = nullptr) {
-        std::vector<std::pair<std::string, std::string>> found;
-        for (const TargetFault& fault : TargetCheck().faults(stage, room, 2)) {
-            found.emplace_back(fault.path, fault.rule);
+    /// Its things lie in a level, as a room's do, unless `inRoom` is false, as on the level's pages. A thing
+    /// named "banner" lies outside it, on the stage, as the banner does.
+    Found faultsIn(const std::vector<Thing>& things, bool inRoom = true) {
+        Symbol levelSymbol;
+        for (const Thing& thing : things) {
+            if (thing.name == "banner") continue;
+            levelSymbol.placements.push_back(
+                clip(thing.name, thing.symbol, {.last = 99, .pose = {.x = thing.at.x, .y = thing.at.y}}));
+        }
+        Clip& level = show(std::move(levelSymbol));
+        for (const Thing& thing : things) {
+            if (thing.name == "banner") {
+                Symbol banner = thing.symbol;
+                banner.name = "banner";
+                show(std::move(banner)).moveTo(thing.at);
+            } else if (thing.listens) {
+                level.onPress(level.child(thing.name), note(thing.name));
+            }
+        }
+        Found found;
+        for (const TargetFault& fault : TargetCheck().faults(stage, inRoom ? &level : nullptr, 2)) {
+            found.emplace_back(fault.path.substr(fault.path.rfind('.') + 1), fault.rule);
         }
         return found;
     }
 };
 
-TEST_F(Targets, FindTheSmallAndTheWhollyHiddenByWhatTakesThePress) {
-    // A key whose hit area is wider than its drawing, over a casket that lies inside that area.
-    const Clip& casket = target(box({0, 0, 98, 98}), {391, 275});
-    target({.hitArea = Rect{0, 0, 180, 150}}, {350, 226});
+TEST_F(Targets, FindWhatAFingerCannotPressAsTheScreenPromises) {
+    const Symbol square60 = box({0, 0, 60, 60});
     // A ring drawn around a button: by bounds it would hide the button, by its pixels it does not.
-    target(box({0, 0, 60, 60}), {100, 300});
-    target({.placements = {picture({0, 0, 120, 20}), picture({0, 100, 120, 20}), picture({0, 20, 20, 80}),
-                           picture({100, 20, 20, 80})}},
-           {70, 270});
-    const Clip& narrow = target(box({0, 0, 30, 60}), {600, 300});
-    // A button under a panel that takes nothing is out of play, not hidden.
-    target(box({0, 0, 60, 60}), {600, 100});
-    show({.blocks = true, .placements = {picture({560, 60, 160, 160})}});
-
-    EXPECT_THAT(faults(), UnorderedElementsAre(std::pair{casket.path(), std::string("under")},
-                                               std::pair{narrow.path(), std::string("small")}));
-}
-
-TEST_F(Targets, KeepTheRoomsOwnClearOfTheControlsButNotTheControlsThemselves) {
-    const auto at = [](double x, double y) { return Placement{.last = 99, .pose = {.x = x, .y = y}}; };
-    Clip& room = show({.placements = {clip("lamp", box({0, 0, 60, 60}), at(140, 20)),
-                                      clip("plant", box({0, 0, 60, 60}), at(300, 300)),
-                                      clip("hm_btn", box({0, 0, 50, 56}), at(5, 2)),
-                                      clip("pannals", box({0, 0, 80, 480}), at(720, 0))}});
-    for (const char* name : {"lamp", "plant", "hm_btn", "pannals"})
-        room.onPress(room.child(name), note(name));
-
-    EXPECT_THAT(faults(&room), ElementsAre(std::pair{room.child("lamp").path(), std::string("controls")}));
-    // Off the room, as on the level's own pages, nothing is kept clear.
-    EXPECT_THAT(faults(), ElementsAre());
+    const Symbol ring{.placements = {picture({0, 0, 120, 20}), picture({0, 100, 120, 20}),
+                                     picture({0, 20, 20, 80}), picture({100, 20, 20, 80})}};
+    const Symbol panel{.blocks = true, .placements = {picture({0, 0, 160, 160})}};
+    const Symbol buttons = box({0, 0, 50, 50});
+    struct Case {
+        const char* what;
+        std::vector<Thing> things;
+        Found faults;
+        bool inRoom = true;
+    };
+    const std::vector<Case> cases{
+        {"a fingertip wide", {{"plant", square60, {300, 300}}}, {}},
+        {"too narrow", {{"narrow", box({0, 0, 30, 60}), {600, 300}}}, {{"narrow", "small"}}},
+        {"under a wider hit area",
+         {{"casket", box({0, 0, 98, 98}), {391, 275}},
+          {"key", {.hitArea = Rect{0, 0, 180, 150}}, {350, 226}}},
+         {{"casket", "under"}}},
+        {"inside a ring", {{"button", square60, {100, 300}}, {"ring", ring, {70, 270}}}, {}},
+        {"out of play under a panel that takes nothing",
+         {{"button", square60, {400, 200}}, {"panel", panel, {350, 150}, false}},
+         {}},
+        // Two panels leave a slot of 8 × 60 in reach, narrower than the cells that a first look skips.
+        {"a sliver between panels that take nothing",
+         {{"button", square60, {400, 200}},
+          {"left", {.blocks = true, .placements = {picture({0, 0, 24, 160})}}, {380, 150}, false},
+          {"right", panel, {412, 150}, false}},
+         {{"button", "small"}}},
+        {"on the host's buttons, which keep their own",
+         {{"hm_btn", buttons, {5, 5}},
+          {"walk_btn", buttons, {100, 5}},
+          {"between", box({0, 0, 44, 44}), {50, 8}},
+          {"lamp", square60, {130, 20}},
+          {"clear", square60, {200, 100}}},
+         {{"between", "controls"}, {"lamp", "controls"}}},
+        {"on the strip and on the banner",
+         {{"pannals", box({0, 0, 80, 480}), {720, 0}},
+          {"banner", box({0, 0, 320, 32}), {200, 448}, false},
+          {"shelf", square60, {680, 200}},
+          {"rug", square60, {300, 400}}},
+         {{"shelf", "controls"}, {"rug", "controls"}}},
+        {"on the level's pages, where nothing is kept clear",
+         {{"pannals", box({0, 0, 80, 480}), {720, 0}}, {"shelf", square60, {680, 200}}},
+         {},
+         false},
+    };
+    for (const Case& each : cases) {
+        EXPECT_THAT(faultsIn(each.things, each.inRoom), testing::UnorderedElementsAreArray(each.faults))
+            << each.what;
+        std::vector<Clip*> shown;
+        stage.root().forEach([&](Clip& clip) {
+            if (clip.parent() == &stage.root()) shown.push_back(&clip);
+        });
+        for (Clip* clip : shown) clip->remove();
+    }
 }
 
 /// Every settled moment of each walkthrough, from the title page to the final page.

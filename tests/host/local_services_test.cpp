@@ -29,6 +29,23 @@ TEST_F(LocalServices, OneVideoBuysTheWalkthroughForALevelVisit) {
     EXPECT_FALSE(shown("watch_vid"));
 }
 
+/// Without a browser the walkthrough does not open, and no return from it restarts play: the game says so,
+/// and play goes on once the player has read it.
+TEST_F(LocalServices, APageThatDoesNotOpenIsToldOnTheScreenAndPlayGoesOn) {
+    device().browserWorks = false;
+    run("start 2; tap walk_btn; tap vid_Btn; wait 5100");
+    EXPECT_THAT(device().opened, ElementsAre("walk2"));
+    ASSERT_TRUE(shown("pageNotice"));
+    EXPECT_FALSE(canTap("Right_btn"));
+    EXPECT_EQ(pace(), stopped);
+    run("tap closeBtn");
+    EXPECT_FALSE(shown("pageNotice"));
+    EXPECT_EQ(pace(), running);
+
+    run("tap walk_btn; tap vid_Btn");
+    EXPECT_TRUE(shown("pageNotice")) << "each time";
+}
+
 TEST_F(LocalServices, EveryLoadHasAnInterstitialThatOneTapCloses) {
     openMenu();
     for (int visit = 0; visit < 2; ++visit) {

@@ -41,6 +41,47 @@ TEST_F(Input, AClickNeedsBothEndsOnTheClipButTheStageTakesAny) {
     EXPECT_EQ(diary(), Lines{});
 }
 
+/// A handler that hooks another again while the event is delivered: the newest of that other runs in its
+/// turn.
+TEST_F(Input, HookingAgainDuringTheEventRunsTheNewestHandlerInItsTurn) {
+    Clip& panel = show({.placements = {clip("button", box(square))}});
+    Clip& button = panel.child("button");
+    const auto second = [&](const std::string& line) { return Callback([&, line] { note(line)(); }); };
+    panel.onClick(button, [&] {
+        note("first")();
+        panel.onClick(button, second("second, hooked again"));
+    });
+    panel.onClick(button, second("second"));
+
+    tap({5, 5});
+    tap({5, 5});
+    EXPECT_EQ(diary(), (Lines{"first", "second, hooked again", "first", "second, hooked again"}));
+}
+
+/// However the press is lost (the window loses the focus, the app goes to the background), what follows the
+/// pointer on the stage hears it let go, as if nowhere, so that no drag outlives it; no clip hears a click.
+TEST_F(Input, ACancelledPressEndsTheDragOnTheStageWithoutAClick) {
+    Clip& room = show({.placements = {clip("dial", box(square))}});
+    Clip& dial = room.child("dial");
+    room.onClick(dial, note("click"));
+    room.on(Event::release, dial, note("dial release"));
+    room.onPress(dial, [&] {
+        room.onStage(Event::move, note("turn"));
+        room.onStage(Event::release, [&] {
+            note("let go")();
+            room.unhookStage();
+        });
+    });
+
+    stage.press({5, 5});
+    stage.move({8, 8});
+    stage.cancelPress();
+    stage.cancelPress();
+    stage.move({50, 50});
+    stage.release({5, 5});
+    EXPECT_EQ(diary(), (Lines{"turn", "let go", "dial release"}));
+}
+
 TEST_F(Input, ADraggedClipIsUnderThePointerBeforeAnyHandlerRuns) {
     Clip& room = show({.placements = {clip("item", box({-5, -5, 10, 10}))}});
     Clip& item = room.child("item");

@@ -83,6 +83,14 @@ void VirtualScreen::hideWindows() const {
     forEachWindow([this](Window window) { XUnmapWindow(display_, window); });
 }
 
+void VirtualScreen::destroyWindows() const {
+    forEachWindow([this](Window window) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable)
+            XDestroyWindow(display_, window);
+    });
+}
+
 long VirtualScreen::widestIcon() const {
     long widest = 0;
     forEachWindow([&](Window window) {

@@ -29,6 +29,8 @@ public:
     /// What a window manager does for a window's close button.
     void askWindowsToClose() const;
     void hideWindows() const;
+    /// As another program may, without asking.
+    void destroyWindows() const;
     /// The width of the largest icon that a window has set for itself, 0 if none has.
     long widestIcon() const;
 

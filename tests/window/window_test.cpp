@@ -44,6 +44,15 @@ TEST_F(WindowTest, ClosingItInARoomSavesAndTheNextStartContinuesThere) {
     later.run("continue 2 \n expect label f2");
 }
 
+TEST_F(WindowTest, AWindowDestroyedFromOutsideClosesTheGameAndItSaves) {
+    launchIntoLevel2();
+    for (const char* path : {"play_btn", "next_btns", "Right_btn"}) game.click(path);
+    game.screen.destroyWindows();
+    ASSERT_EQ(game.process->wait(), 0);
+    Player later({.savesFolder = game.savesFolder()});
+    later.run("continue 2 \n expect label f1");
+}
+
 TEST_F(WindowTest, TheWindowShowsTheGamesIcon) {
     game.launch();
     game.awaitSameScreen("the splash");

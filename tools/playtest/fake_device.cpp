@@ -29,7 +29,9 @@ std::optional<std::vector<NetworkInterface>> FakeDevice::interfaces() {
 }
 
 void FakeDevice::open(std::string_view address) {
-    if (!address.empty()) opened.emplace_back(address);
+    if (address.empty()) return;
+    opened.emplace_back(address);
+    if (!browserWorks) ++unopened;
 }
 
 }  // namespace sevenlock

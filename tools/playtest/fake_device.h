@@ -34,6 +34,8 @@ public:
     std::string music;                 ///< The loop that is playing, if any.
     int musicStarts = 0;
     std::vector<std::string> opened;  ///< Addresses handed to the browser.
+    bool browserWorks = true;         ///< Else no page that it is handed opens.
+    int unopened = 0;                 ///< Pages that did not open, not yet told to the app.
     std::vector<std::string> failures;
     std::vector<std::string> defects;  ///< Not yet reported by the Player.
     bool quitRequested = false;

@@ -149,6 +149,8 @@ void Player::act(const std::string& command, const Callback& action) {
 }
 
 void Player::review() {
+    // As a browser would: its answer comes once the game has moved on.
+    if (std::exchange(device().unopened, 0) > 0) deliver(DeviceEvent::pageNotOpened);
     if (const auto defects = std::exchange(device().defects, {}); !defects.empty()) {
         throw PlayError("defect: " + defects.front());
     }

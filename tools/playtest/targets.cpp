@@ -188,24 +188,34 @@ bool isControl(const Clip& clip, const Clip& level) {
     return false;
 }
 
-std::vector<Rect> controlAreas(int level) {
-    const Rect buttons = level == 3 ? Rect{640, 0, 160, 60} : Rect{0, 0, 160, 60};
-    const Rect strip = level == 1   ? Rect{390, 0, 410, 76}
-                       : level == 3 ? Rect{0, 0, 80, 480}
-                                    : Rect{720, 0, 80, 480};
-    return {buttons, strip, Rect{200, 448, 320, 32}};
+std::vector<Rect> controlAreas(const Stage& stage, const Clip& level) {
+    std::vector<Rect> areas(std::size(controlNames));
+    stage.root().forEach([&](const Clip& clip) {
+        const std::string_view name = clip.name();
+        if (clip.parent() == &level) {
+            if (name == "hm_btn" || name == "mute_btn" || name == "walk_btn") {
+                areas[0] = areas[0].united(clip.bounds());
+            } else if (name == "pannals") {
+                areas[1] = clip.bounds();
+            }
+        } else if (clip.symbol().name == "banner" && !liesIn(&clip, level)) {
+            areas[2] = areas[2].united(clip.bounds());
+        }
+    });
+    return areas;
 }
 
 namespace {
 
-/// A look at every third cell settles most targets: those out of play, and those whose cells that were looked
-/// at already span a fingertip. The rest are looked at cell by cell. Nothing if the target covers no cell.
+/// A look at every third cell settles the targets whose cells that were looked at already span a fingertip.
+/// The rest are looked at cell by cell, those that seem out of play too: a part that a finger can reach may
+/// lie between the cells looked at. Nothing if the target covers no cell.
 std::optional<Survey> surveyCoarseThenFine(Stage& stage, Clip& target, HitGrid& grid, Rect bounds) {
     constexpr int coarse = 3;
     Cells cells = Cells::around(bounds, coarse);
     if (cells.empty()) return std::nullopt;
     Survey found = survey(stage, target, grid, cells);
-    const bool clear = found.reached.empty() ? found.outOfPlay > 0 : found.reached.holdsFingertip(0);
+    const bool clear = !found.reached.empty() && found.reached.holdsFingertip(0);
     if (!clear) {
         cells.stride = 1;
         found = survey(stage, target, grid, cells);
@@ -217,7 +227,8 @@ std::optional<Survey> surveyCoarseThenFine(Stage& stage, Clip& target, HitGrid& 
 std::vector<std::string_view> controlsUnder(Stage& stage, Clip& target, const std::vector<Rect>& controls) {
     std::vector<std::string_view> under;
     for (std::size_t area = 0; area < controls.size(); ++area) {
-        if (touches(stage, target, Cells::around(target.bounds().intersection(controls[area]), 1))) {
+        if (!controls[area].empty() &&
+            touches(stage, target, Cells::around(target.bounds().intersection(controls[area]), 1))) {
             under.emplace_back(controlNames[area]);
         }
     }
@@ -230,7 +241,7 @@ std::vector<TargetFault> TargetCheck::faults(Stage& stage, const Clip* room, int
     const std::size_t key = fingerprint(stage, room != nullptr ? level : 0);
     if (const auto known = known_.find(key); known != known_.end()) return known->second;
 
-    const std::vector<Rect> controls = controlAreas(level);
+    const std::vector<Rect> controls = room != nullptr ? controlAreas(stage, *room) : std::vector<Rect>{};
     HitGrid grid(stage);
     std::vector<TargetFault> faults;
     stage.root().forEach([&](Clip& target) {

@@ -39,8 +39,9 @@ const Clip* tapTaker(const Clip* hit);
 /// The home, sound and walkthrough buttons, and the strip with its page buttons. `clip` lies in `level`.
 bool isControl(const Clip& clip, const Clip& level);
 
-/// Where the level's own targets must not lie: the host's buttons, the strip and the banner.
-std::vector<Rect> controlAreas(int level);
+/// Where the level's own targets must not lie, as their clips lie now: the host's buttons, the strip and the
+/// banner. An area is empty while its clips are not there.
+std::vector<Rect> controlAreas(const Stage& stage, const Clip& level);
 
 /// Looks at every clip that listens for a press or a click and that a press could reach but for what lies
 /// above it. Each must take presses over at least a fingertip, and must not lie wholly under other clips

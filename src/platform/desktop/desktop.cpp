@@ -21,7 +21,7 @@ Desktop::Desktop(Config config, Log& log)
 void Desktop::run(Stage& stage, const DeviceListener& deliver) {
     const auto chores = [&] {
         sound_.check();
-        browser_.reap();
+        if (browser_.reap()) deliver(DeviceEvent::pageNotOpened);
         if (network_.changed()) deliver(DeviceEvent::networkChanged);
     };
     MainLoop(window_, config_.assets, stage, deliver, chores).run();

@@ -101,10 +101,10 @@ std::optional<Image> decodeWebp(const std::string& bytes, const std::string& nam
     return image;
 }
 
-}  // namespace
-
-Image decodeImage(const std::string& bytes, const std::string& name) {
-    if (std::optional<Image> image = decodeWebp(bytes, name)) return std::move(*image);
+/// Any other kind of file, by way of an SDL surface. SDL shares one pixel format among all the surfaces of
+/// that format, counted under a lock that the thread sanitizer cannot see, so its suppression names this
+/// function alone: it is kept out of line for that.
+[[gnu::noinline]] Image decodeThroughSdl(const std::string& bytes, const std::string& name) {
     const OwnedSurface file = loadPicture(bytes);
     if (!file) throw sdlError("cannot read the picture " + name);
     Image image(file->w, file->h);
@@ -118,6 +118,13 @@ Image decodeImage(const std::string& bytes, const std::string& name) {
         }
     }
     return image;
+}
+
+}  // namespace
+
+Image decodeImage(const std::string& bytes, const std::string& name) {
+    if (std::optional<Image> image = decodeWebp(bytes, name)) return std::move(*image);
+    return decodeThroughSdl(bytes, name);
 }
 
 void savePng(const Image& image, const std::string& path) {

@@ -34,7 +34,8 @@ void MainLoop::run() {
     try {
         while (!ending_) turn();
     } catch (...) {
-        // A damaged picture or sound ends the game between two events, with the game whole, and it is kept.
+        // A damaged picture, or a sound thread that stopped, ends the game between two events, with the game
+        // whole, and it is kept.
         // One that a handler threw has left its work half done, and the last save is worth more.
         if (!stage_.interrupted()) leave();
         throw;
@@ -74,8 +75,9 @@ void MainLoop::advance() {
 
 void MainLoop::dispatch(const SDL_Event& event) {
     advance();
-    // SDL makes this event of a closed window, SIGINT and SIGTERM alike.
-    if (event.type == SDL_QUIT) ending_ = true;
+    // SDL makes this event of a closed window, SIGINT and SIGTERM alike. A window destroyed from outside
+    // closes the game in the same way.
+    if (event.type == SDL_QUIT || window_.destroyedBy(event)) ending_ = true;
     if (spoilsPicture(event)) renderer_.invalidate();
     input_.handle(event);
 }

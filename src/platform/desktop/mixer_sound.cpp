@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "platform/desktop/sdl_support.h"
 #include "platform/sound_file.h"
@@ -45,17 +47,23 @@ public:
 
     bool open() const { return open_; }
 
+    /// Whatever could not be read since the last look, each sound once in a run.
+    std::vector<std::string> takeUnreadable() { return std::exchange(unreadable_, {}); }
+
     void play(const std::string& name) {
+        if (unusable_.contains(name)) return;
         auto& effect = effects_[name];
         if (!effect) effect.reset(Mix_LoadWAV(pathOf(name).c_str()));
-        if (!effect) throw unreadable(name);
+        if (!effect) return leaveOut(name);
         Mix_PlayChannel(anyChannel, effect.get(), 0);
     }
 
     /// Streamed from its file, which the mixer rewinds without a gap.
     void loop(const std::string& name) {
+        music_.reset();
+        if (unusable_.contains(name)) return;
         music_.reset(Mix_LoadMUS(pathOf(name).c_str()));
-        if (!music_) throw unreadable(name);
+        if (!music_) return leaveOut(name);
         Mix_FadeInMusic(music_.get(), forever, fadeInMilliseconds);
     }
 
@@ -71,19 +79,24 @@ private:
     static constexpr int fadeInMilliseconds = 150;
 
     std::string pathOf(const std::string& name) const { return folder_ + soundFile(name); }
-    std::runtime_error unreadable(const std::string& name) const {
-        return sdlError("cannot read the sound " + pathOf(name));
+    void leaveOut(const std::string& name) {
+        effects_.erase(name);
+        unusable_.insert(name);
+        unreadable_.emplace_back(sdlError("cannot read the sound " + pathOf(name)).what() +
+                                 std::string("; playing on without it"));
     }
 
     std::string folder_;
     bool open_;
+    std::set<std::string> unusable_;
+    std::vector<std::string> unreadable_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
     Owned<Mix_Music, Mix_FreeMusic> music_;
 };
 
 MixerSound::MixerSound(const std::string& assets, Log& log)
-    : worker_([this, folder = assets + "/", &log](const std::stop_token& stop) { work(stop, folder, log); }) {
-}
+    : log_(log),
+      worker_([this, folder = assets + "/"](const std::stop_token& stop) { work(stop, folder); }) {}
 
 void MixerSound::play(std::string_view name) {
     send([name = std::string(name)](Mixer& mixer) { mixer.play(name); });
@@ -98,8 +111,13 @@ void MixerSound::stopAll() {
 }
 
 void MixerSound::check() {
-    const std::lock_guard lock(mutex_);
-    if (failure_) std::rethrow_exception(failure_);
+    std::vector<std::string> unreadable;
+    {
+        const std::lock_guard lock(mutex_);
+        if (failure_) std::rethrow_exception(failure_);
+        unreadable = std::exchange(unreadable_, {});
+    }
+    for (const std::string& line : unreadable) log_.failure(line);
 }
 
 void MixerSound::send(Command command) {
@@ -108,25 +126,33 @@ void MixerSound::send(Command command) {
     sent_.notify_one();
 }
 
-void MixerSound::work(const std::stop_token& stop, const std::string& folder, Log& log) {
+/// Anything else that it meets stops the sound, and the game with it, with a line that says what it was.
+void MixerSound::work(const std::stop_token& stop, const std::string& folder) {
     const ForeignThread thread;
-    quietenTheSoundDriver();
-    Mixer mixer(folder);
-    if (!mixer.open()) log.debug(sdlError("playing without sound").what());
-
-    std::unique_lock lock(mutex_);
-    while (sent_.wait(lock, stop, [this] { return !commands_.empty(); })) {
-        const Command command = std::move(commands_.front());
-        commands_.pop_front();
-        lock.unlock();
-        try {
+    std::exception_ptr failure;
+    try {
+        quietenTheSoundDriver();
+        Mixer mixer(folder);
+        if (!mixer.open()) log_.debug(sdlError("playing without sound").what());
+        std::unique_lock lock(mutex_);
+        while (sent_.wait(lock, stop, [this] { return !commands_.empty(); })) {
+            const Command command = std::move(commands_.front());
+            commands_.pop_front();
+            lock.unlock();
             if (mixer.open()) command(mixer);
+            std::vector<std::string> unreadable = mixer.takeUnreadable();
             lock.lock();
-        } catch (const std::runtime_error&) {
-            lock.lock();
-            failure_ = std::current_exception();
+            unreadable_.insert(unreadable_.end(), unreadable.begin(), unreadable.end());
         }
+        return;
+    } catch (const std::exception& error) {
+        failure =
+            std::make_exception_ptr(std::runtime_error(std::string("the sound stopped: ") + error.what()));
+    } catch (...) {
+        failure = std::make_exception_ptr(std::runtime_error("the sound stopped on an unknown failure"));
     }
+    const std::lock_guard lock(mutex_);
+    failure_ = failure;
 }
 
 }  // namespace sevenlock

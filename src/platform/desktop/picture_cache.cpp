@@ -166,6 +166,9 @@ SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& l
         image = std::make_shared<const Image>(decodeImage(read_(job.file), job.file));
     } catch (const std::exception&) {
         failure = std::current_exception();
+    } catch (...) {
+        // Whatever a library below throws, the picture is failed and named like any damaged one.
+        failure = std::make_exception_ptr(std::runtime_error("cannot read the picture " + job.file));
     }
     lock.lock();
     decoding_.erase(job.file);
@@ -189,7 +192,7 @@ void PictureCache::work(const std::stop_token& stop) {
         if (decoding_.contains(job.file) || images_.contains(job.file)) continue;
         try {
             decode(job, lock);
-        } catch (const std::exception&) {
+        } catch (...) {
             // `get` meets the same failure, and reports it, if the picture is ever drawn.
             damaged_.insert(job.file);
         }

@@ -67,6 +67,10 @@ struct LatePicture {
 
 /// Decoded pictures within a memory budget. A full screen takes two frames' time to decode, so threads of its
 /// own decode what will probably be needed before it is.
+///
+/// Its members are called from the drawing thread only, one at a time: `expect` reads what the last `need`
+/// named without the lock. Only its own decoders run beside that thread, and they share nothing with it but
+/// what the lock guards.
 class PictureCache {
 public:
     /// Small pictures are expected within a budget of their own first, so that they never wait behind large

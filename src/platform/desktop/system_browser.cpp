@@ -1,5 +1,6 @@
 #include "platform/desktop/system_browser.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <system_error>
+#include <utility>
 
 namespace sevenlock {
 namespace {
@@ -29,28 +31,40 @@ void SystemBrowser::open(std::string_view address) {
     }
     std::string target = hasScheme(address) ? std::string(address) : fmt::format("{}/{}", assets_, address);
     const std::array<char*, 3> arguments{opener_.data(), target.data(), nullptr};
-    // The browser outlives the game and must not hold its files, whatever the libraries below us opened.
     posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    pid_t process = 0;
-    const int error = ::posix_spawnp(&process, opener_.c_str(), &actions, nullptr, arguments.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
+    int error = ::posix_spawn_file_actions_init(&actions);
+    if (error == 0) {
+        // What the opener says goes nowhere: the game tells the player itself if the page does not open.
+        // The browser outlives the game and must not hold its files, whatever the libraries below us opened.
+        for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
+            if (error == 0)
+                error = ::posix_spawn_file_actions_addopen(&actions, output, "/dev/null", O_WRONLY, 0);
+        }
+        if (error == 0) error = ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+        pid_t process = 0;
+        if (error == 0)
+            error = ::posix_spawnp(&process, opener_.c_str(), &actions, nullptr, arguments.data(), environ);
+        ::posix_spawn_file_actions_destroy(&actions);
+        if (error == 0) running_.push_back(process);
+    }
     if (error != 0) {
         log_.failure(fmt::format("cannot open {} with {}: {}", target, opener_,
                                  std::generic_category().message(error)));
-        return;
+        failed_ = true;
     }
-    running_.push_back(process);
 }
 
-void SystemBrowser::reap() {
+bool SystemBrowser::reap() {
     std::erase_if(running_, [this](pid_t process) {
         int status = 0;
         if (::waitpid(process, &status, WNOHANG) == 0) return false;
-        if (status != 0) log_.failure(opener_ + " could not open a page");
+        if (status != 0) {
+            log_.failure(opener_ + " could not open a page");
+            failed_ = true;
+        }
         return true;
     });
+    return std::exchange(failed_, false);
 }
 
 }  // namespace sevenlock

@@ -13,14 +13,16 @@ public:
     SystemBrowser(std::string assets, Log& log, std::string opener = "xdg-open");
 
     void open(std::string_view address) override;
-    /// Collects the openers that have ended, and logs those that failed. Call it now and then.
-    void reap();
+    /// Collects the openers that have ended, and logs those that failed. Call it now and then. True if a page
+    /// has failed to open since the last call.
+    bool reap();
 
 private:
     std::string assets_;
     Log& log_;
     std::string opener_;
     std::vector<int> running_;
+    bool failed_ = false;
 };
 
 }  // namespace sevenlock

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 #include "platform/desktop/sdl_support.h"
 
@@ -34,6 +38,46 @@ void paintEnd(Image& image, const SDL_Surface& glyphs, int width, std::uint32_t 
     }
 }
 
+/// Whether each table that the font's directory lists lies within the file: one cut short loses the last.
+bool wholeFontFile(const std::string& fontFile) {
+    std::ifstream file(fontFile, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto number = [&](std::size_t at, int size) {
+        std::uint64_t value = 0;
+        for (int i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+        return value;
+    };
+    constexpr std::size_t directory = 12;
+    constexpr std::size_t record = 16;
+    if (bytes.size() < directory) return false;
+    const std::size_t tables = number(4, 2);
+    if (bytes.size() < directory + tables * record) return false;
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t at = directory + table * record;
+        if (number(at + 8, 4) + number(at + 12, 4) > bytes.size()) return false;
+    }
+    return true;
+}
+
+/// Whether every character that the game may draw has ink: the figures of the clock and the score, the
+/// letters typed, the texts of the dialogs. A font cut short opens, but draws some of them blank.
+bool drawsEveryCharacter(TTF_Font* face) {
+    for (Uint32 character = '!'; character <= '~'; ++character) {
+        if (TTF_GlyphIsProvided32(face, character) == 0) return false;
+        const OwnedSurface glyph(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
+        if (!glyph || glyph->format->BytesPerPixel != 4) return false;
+        const auto* pixels = static_cast<const std::uint8_t*>(glyph->pixels);
+        bool ink = false;
+        for (int y = 0; y < glyph->h && !ink; ++y) {
+            const auto* row =
+                reinterpret_cast<const Pixel*>(pixels + static_cast<std::ptrdiff_t>(y) * glyph->pitch);
+            ink = std::any_of(row, row + glyph->w, [](Pixel pixel) { return pixel >> 24 != 0; });
+        }
+        if (!ink) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Typesetter::Font {
@@ -48,7 +92,9 @@ struct Typesetter::Font {
 
 Typesetter::Typesetter(const std::string& fontFile) : font_(std::make_unique<Font>()) {
     font_->face.reset(TTF_OpenFont(fontFile.c_str(), 16));
-    if (!font_->face) throw sdlError("cannot read the font " + fontFile);
+    // Checked whole at the start, as the pictures are, rather than found blank in the middle of a level.
+    if (!wholeFontFile(fontFile) || !font_->face || !drawsEveryCharacter(font_->face.get()))
+        throw std::runtime_error("The game's font is missing or damaged: " + fontFile);
     // Full hinting would make a line's width depend on the size of the window.
     TTF_SetFontHinting(font_->face.get(), TTF_HINTING_LIGHT);
 }

@@ -10,6 +10,11 @@
 #include <vector>
 #endif
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+
 #include "platform/desktop/gpu_canvas.h"
 #include "platform/desktop/image.h"
 #include "platform/desktop/sdl_support.h"
@@ -37,6 +42,28 @@ void keepGraphicsDriversLoaded() {
 void keepGraphicsDriversLoaded() {}
 #endif
 
+/// An error handler of Xlib takes no context of its own, so the one window that it forgives is kept here.
+std::atomic<::Window> forgivenWindow = 0;
+XErrorHandler otherErrors = nullptr;
+
+/// What is done to a window that was destroyed from outside fails, on any of SDL's connections, until SDL is
+/// done; Xlib's own handler would end the process. SDL hands every error on to the handler that it found, and
+/// puts that back when it quits, so this one is set before SDL starts.
+int forgiveTheLostWindow(Display* display, XErrorEvent* error) {
+    if (error->resourceid != 0 && error->resourceid == forgivenWindow.load()) return 0;
+    return otherErrors != nullptr ? otherErrors(display, error) : 0;
+}
+
+/// On X, the window's id, whose DestroyNotify SDL then passes on. 0 elsewhere.
+::Window watchForDestruction(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return 0;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    forgivenWindow = info.info.x11.window;
+    return info.info.x11.window;
+}
+
 struct Video {
     Video() {
         // One touch is one press: neither device may pose as the other.
@@ -48,6 +75,9 @@ struct Video {
         // SDL examines the processor on first use, without a lock. If two threads get there at once it may
         // lose features for good, and then cannot convert any sound.
         SDL_HasSSE2();
+        if (const XErrorHandler before = XSetErrorHandler(&forgiveTheLostWindow);
+            before != &forgiveTheLostWindow)
+            otherErrors = before;
         if (SDL_Init(SDL_INIT_VIDEO) < 0) throw sdlError("cannot use the display");
         // SDL's last resort, which would leave the game running where nobody can see it.
         if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
@@ -75,6 +105,7 @@ SDL_Rect firstSize() {
 
 struct Window::Parts {
     Video video;
+    ::Window x11Window = 0;  ///< 0 but on X.
     Owned<SDL_Window, SDL_DestroyWindow> window;
     std::unique_ptr<Canvas> canvas;
     Owned<SDL_Cursor, SDL_FreeCursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
@@ -94,6 +125,7 @@ Window::Window(const std::string& title) : parts_(std::make_unique<Parts>()) {
     if (!parts_->canvas) parts_->canvas = std::make_unique<SurfaceCanvas>(window);
     SDL_SetWindowMinimumSize(window, toSdl(stageArea).w / 4, toSdl(stageArea).h / 4);
     SDL_ShowWindow(window);
+    parts_->x11Window = watchForDestruction(window);
     setTyping(false);
 }
 
@@ -132,6 +164,13 @@ void Window::setCursor(Cursor cursor) {
     parts_->cursor = cursor;
     SDL_SetCursor(cursor == Cursor::hand && parts_->hand ? parts_->hand.get() : SDL_GetDefaultCursor());
     SDL_ShowCursor(cursor == Cursor::hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+bool Window::destroyedBy(const SDL_Event& event) const {
+    if (event.type != SDL_SYSWMEVENT || parts_->x11Window == 0) return false;
+    const SDL_SysWMmsg& message = *event.syswm.msg;
+    return message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == DestroyNotify &&
+           message.msg.x11.event.xdestroywindow.window == parts_->x11Window;
 }
 
 void Window::setTyping(bool typing) {

@@ -7,6 +7,8 @@
 #include "platform/desktop/canvas.h"
 #include "platform/stage.h"
 
+union SDL_Event;
+
 namespace sevenlock {
 
 /// The game's one window: resizable, and of the stage's shape at first. SDL runs for as long as it lives.
@@ -29,6 +31,9 @@ public:
     void setCursor(Cursor cursor);
     /// Takes typed text, and on a device without keys shows the keyboard.
     void setTyping(bool typing);
+    /// Whether the event says that something outside the game has destroyed the window, which is as good as
+    /// closing it. What is done to it from then on is let fail quietly.
+    bool destroyedBy(const SDL_Event& event) const;
 
 private:
     struct Parts;

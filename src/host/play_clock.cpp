@@ -1,5 +1,7 @@
 // The countdown and the score timer. The level holds their ids, so that its finale can stop them.
 
+#include <algorithm>
+
 #include "host/ads.h"
 
 namespace sevenlock {
@@ -60,7 +62,7 @@ void Ads::gametimer() {
     if (!level_) return;
     ListenerFun();
     if (level_->currentLabel() == page::final) cancel(level_->gid);
-    if (clocksCount()) level_->score += pointsPerSecond;
+    if (clocksCount()) level_->score = std::min(level_->score + pointsPerSecond, Level::highestScore);
 }
 
 }  // namespace sevenlock

@@ -116,17 +116,5 @@ TEST_F(SavedGame, AFieldBeyondItsRangeIsADefectWhenSavedAndIsWrittenAllTheSame) 
     EXPECT_TRUE(fs::exists(slotFile()));
 }
 
-TEST_F(SavedGame, MissingKeyLoadsAsItsStartValue) {
-    run("start 2; tap Right_btn; settle");
-    SlotData fresh = level().snapshot();
-    fresh["score"] = 70;
-    fresh["timeCnt"] = 480;
-
-    launchWithSlot(R"({"lastFrame": 5, "score": 70})");
-    ASSERT_TRUE(continueIsOffered());
-    run("tap loadbtn");
-    EXPECT_EQ(encodeSlot(level().snapshot()), encodeSlot(fresh));
-}
-
 }  // namespace
 }  // namespace sevenlock

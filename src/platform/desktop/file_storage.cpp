@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
+#include <regex>
 #include <system_error>
 
 namespace sevenlock {
@@ -36,21 +39,90 @@ std::string unusedNameBeside(const std::string& path) {
 FileStorage::FileStorage(std::string folder, Log& log, std::unique_ptr<FileSystem> files)
     : folder_(std::move(folder)), log_(log), files_(std::move(files)) {}
 
+FileStorage::~FileStorage() {
+    if (lock_ >= 0) files_->close(lock_);
+}
+
+FileStorage::Claim FileStorage::claim() {
+    if (lock_ >= 0) return Claim::taken;
+    if (files_->makeFolder(folder_) < 0) return Claim::unavailable;
+    // The lock goes with the open file, so that it ends with the process however that ends.
+    const int lock = files_->open(folder_ + "/running.lock", O_RDWR | O_CREAT);
+    if (lock < 0) return Claim::unavailable;
+    if (::flock(lock, LOCK_EX | LOCK_NB) < 0) {
+        const bool elsewhere = errno == EWOULDBLOCK;
+        files_->close(lock);
+        return elsewhere ? Claim::heldElsewhere : Claim::unavailable;
+    }
+    lock_ = lock;
+    removeTemporaries();
+    return Claim::taken;
+}
+
+/// Only this storage writes into the folder, so every temporary file of a slot in it was cut short.
+void FileStorage::removeTemporaries() {
+    static const std::regex temporary(R"([A-Za-z0-9_-]+\.json\.[0-9]+\.tmp)");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename();
+        if (std::regex_match(name, temporary) && files_->remove(entry.path()) < 0)
+            report("remove", entry.path());
+    }
+}
+
 SlotData FileStorage::read(std::string_view slot) {
+    known_.erase(std::string(slot));
     if (!clearTheWay(slot)) return {};
+    const std::string path = pathOf(slot);
     // Without blocking, in case something other than a file has taken the name.
-    const int file = files_->open(pathOf(slot), O_RDONLY | O_NONBLOCK);
+    const int file = files_->open(path, O_RDONLY | O_NONBLOCK);
     if (file < 0 && foundNothing()) return {};
-    if (file >= 0) {
-        const auto text = contentsOf(file);
-        files_->close(file);
-        if (auto data = text ? decodeSlot(*text) : std::nullopt) return std::move(*data);
+    if (file < 0) {
+        // Whole, as far as anyone knows: only a file that was read and makes no sense is set aside.
+        report("read", path);
+        kept_.emplace(slot);
+        return {};
+    }
+    const auto text = contentsOf(file);
+    const int readError = errno;
+    files_->close(file);
+    if (!text && readError != 0) {
+        errno = readError;
+        report("read", path);
+        kept_.emplace(slot);
+        return {};
+    }
+    if (auto data = text ? decodeSlot(*text) : std::nullopt) {
+        remember(slot, *data);
+        return std::move(*data);
     }
     setAside(slot);
     return {};
 }
 
+/// Another file under the name, or the same one changed, gives another signature.
+FileStorage::Signature FileStorage::signatureOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return {};
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+bool FileStorage::holds(std::string_view slot, const SlotData& data) {
+    const auto known = known_.find(slot);
+    return known != known_.end() && known->second.data == data &&
+           known->second.file == signatureOf(pathOf(slot));
+}
+
+void FileStorage::remember(std::string_view slot, const SlotData& data) {
+    known_.insert_or_assign(std::string(slot), Known{data, signatureOf(pathOf(slot))});
+}
+
 bool FileStorage::write(std::string_view slot, const SlotData& data) {
+    known_.erase(std::string(slot));
+    if (kept_.contains(slot)) {
+        log_.failure(fmt::format("{} is kept as it is, since it could not be read", pathOf(slot)));
+        return false;
+    }
     if (!clearTheWay(slot)) return false;
     const std::string path = pathOf(slot);
     // Named after the process, so that two running games never write into one file.
@@ -62,11 +134,13 @@ bool FileStorage::write(std::string_view slot, const SlotData& data) {
         return false;
     }
     syncFolder();
+    remember(slot, data);
     return true;
 }
 
 void FileStorage::erase(std::string_view slot) {
-    if (!clearTheWay(slot)) return;
+    known_.erase(std::string(slot));
+    if (kept_.contains(slot) || !clearTheWay(slot)) return;
     const std::string path = pathOf(slot);
     if (files_->remove(path) == 0) {
         syncFolder();
@@ -76,6 +150,8 @@ void FileStorage::erase(std::string_view slot) {
 }
 
 void FileStorage::setAside(std::string_view slot) {
+    known_.erase(std::string(slot));
+    if (kept_.contains(slot)) return;
     const std::string path = pathOf(slot);
     const std::string aside = unusedNameBeside(path);
     if (files_->rename(path, aside) == 0) {
@@ -96,9 +172,10 @@ std::string FileStorage::pathOf(std::string_view slot) const {
 std::optional<std::string> FileStorage::contentsOf(int file) {
     std::string text;
     std::array<char, 16384> buffer{};
+    errno = 0;
     while (text.size() <= largestFile) {
         const long count = files_->read(file, buffer.data(), buffer.size());
-        if (count < 0) break;
+        if (count < 0) return std::nullopt;
         if (count == 0) return text;
         text.append(buffer.data(), count);
     }

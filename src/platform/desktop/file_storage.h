@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "platform/desktop/file_system.h"
 #include "platform/log.h"
@@ -18,12 +20,33 @@ public:
     FileStorage(std::string folder, Log& log,
                 std::unique_ptr<FileSystem> files = std::make_unique<FileSystem>());
 
+    ~FileStorage() override;
+    FileStorage(const FileStorage&) = delete;
+    FileStorage& operator=(const FileStorage&) = delete;
+
+    enum class Claim : std::uint8_t { taken, heldElsewhere, unavailable };
+    /// Makes this the one storage that uses the folder until it is destroyed, and removes what writes cut
+    /// short left behind. `heldElsewhere` if another has it, even in another process; `unavailable` if the
+    /// folder cannot be used at all, which the first write will tell.
+    Claim claim();
+
     SlotData read(std::string_view slot) override;
     bool write(std::string_view slot, const SlotData& data) override;
+    bool holds(std::string_view slot, const SlotData& data) override;
     void erase(std::string_view slot) override;
     void setAside(std::string_view slot) override;
 
 private:
+    /// Which file a name stands for, and what was last done to it.
+    using Signature = std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t, std::int64_t>;
+    struct Known {
+        SlotData data;
+        Signature file;
+    };
+
+    static Signature signatureOf(const std::string& path);
+    void removeTemporaries();
+    void remember(std::string_view slot, const SlotData& data);
     std::string pathOf(std::string_view slot) const;
     std::optional<std::string> contentsOf(int file);
     bool writeDurably(const std::string& path, std::string_view bytes);
@@ -36,6 +59,11 @@ private:
     std::unique_ptr<FileSystem> files_;
     /// Slots whose file could not be set aside yet. They count as empty, but nothing may replace the file.
     std::set<std::string, std::less<>> blocked_;
+    /// Slots whose file could not be opened or read, though it may be whole. Nothing touches it.
+    std::set<std::string, std::less<>> kept_;
+    /// What each slot's file held when this storage last read or wrote it.
+    std::map<std::string, Known, std::less<>> known_;
+    int lock_ = -1;
 };
 
 }  // namespace sevenlock

@@ -9,11 +9,11 @@
 namespace sevenlock {
 
 void Level::declareFields() {
-    fields_.numbers("array", array, {1, config_.total}, config_.slots);
+    fields_.numbers("array", heldItems, {1, config_.total}, config_.slots);
     fields_.number("score", score, {0, highestScore});
-    fields_.number("timeCnt", timeCnt, {0, countdownSeconds});
-    fields_.number("ans", ans, {0, config_.total});
-    fields_.flags("gameStatus", gameStatus);
+    fields_.number("timeCnt", countdownLeft, {0, countdownSeconds});
+    fields_.number("ans", pressedLast, {0, config_.total});
+    fields_.flags("gameStatus", levelFinished);
     fields_.unused({"clueArr"}, List{std::string()});
     fields_.unused({"backArray", "puzzlearry", "arr"}, List{});
     fields_.unused({"ksk", "objectTaken", "timerunss", "gesec", "sub", "mm"}, 0);
@@ -48,7 +48,7 @@ std::vector<std::string> Level::contradictions() const {
             found.push_back(std::to_string(held) + " of " + item + " held, though " + std::to_string(left) +
                             " were found and not used");
         }
-        if ((held > 0) != (std::ranges::count(array, stack.item) > 0)) {
+        if ((held > 0) != (std::ranges::count(heldItems, stack.item) > 0)) {
             found.push_back(item + (held > 0 ? " missing from" : " shown in") + " the strip with " +
                             std::to_string(held) + " held");
         }
@@ -76,11 +76,11 @@ std::optional<std::string> Level::faultIn(const SlotData& data) {
     return std::nullopt;
 }
 
-void Level::saveFun() {
-    if (!once) return;
-    SlotData& data = record_.so.data() = snapshot();
+void Level::saveGame() {
+    if (!roomEntered) return;
+    SlotData& data = record_.saveSlot.data() = snapshot();
     // The next start would set such a game aside. It is written all the same, so that nothing is lost.
-    const std::string slot = "the saved game \"" + record_.so.name() + "\"";
+    const std::string slot = "the saved game \"" + record_.saveSlot.name() + "\"";
     for (const std::string& key : misfits(data)) {
         stage().log().defect(slot + " holds " + key + " = " + describe(data.find(key)->second) +
                              ", which its field does not allow");
@@ -88,28 +88,28 @@ void Level::saveFun() {
     for (const std::string& contradiction : contradictions()) {
         stage().log().defect(slot + " holds " + contradiction + ", which play cannot lead to");
     }
-    record_.so.flush();
+    record_.saveSlot.flush();
 }
 
 /// A slot is looked over before Continue is offered, so that nothing later has to doubt it.
 bool Level::hasSavedGame() {
-    const SlotData& data = record_.so.data();
+    const SlotData& data = record_.saveSlot.data();
     if (data.empty()) return false;
     const auto fault = faultIn(data);
     if (!fault) return true;
-    stage().log().failure("the saved game \"" + record_.so.name() + "\" makes no sense (" + *fault +
+    stage().log().failure("the saved game \"" + record_.saveSlot.name() + "\" makes no sense (" + *fault +
                           ") and is set aside");
-    record_.so.setAside();
+    record_.saveSlot.setAside();
     return false;
 }
 
-void Level::loadFun() {
-    fields_.load(record_.so.data());
-    record_.fields.load(record_.so.data());
+void Level::loadGame() {
+    fields_.load(record_.saveSlot.data());
+    record_.fields.load(record_.saveSlot.data());
     mendLoadedGame();
 }
 
-void Level::GoFun() {
+void Level::goToSavedRoom() {
     gotoAndStop(record_.lastFrame);
 }
 

@@ -83,10 +83,11 @@ SlotData FileStorage::read(std::string_view slot) {
         kept_.emplace(slot);
         return {};
     }
-    const auto text = contentsOf(file);
+    bool failed = false;
+    const auto text = contentsOf(file, failed);
     const int readError = errno;
     files_->close(file);
-    if (!text && readError != 0) {
+    if (failed) {
         errno = readError;
         report("read", path);
         kept_.emplace(slot);
@@ -169,13 +170,13 @@ std::string FileStorage::pathOf(std::string_view slot) const {
     return fmt::format("{}/{}.json", folder_, slot);
 }
 
-std::optional<std::string> FileStorage::contentsOf(int file) {
+std::optional<std::string> FileStorage::contentsOf(int file, bool& failed) {
     std::string text;
     std::array<char, 16384> buffer{};
-    errno = 0;
     while (text.size() <= largestFile) {
         const long count = files_->read(file, buffer.data(), buffer.size());
-        if (count < 0) return std::nullopt;
+        failed = count < 0;
+        if (failed) return std::nullopt;
         if (count == 0) return text;
         text.append(buffer.data(), count);
     }

@@ -48,7 +48,8 @@ private:
     void removeTemporaries();
     void remember(std::string_view slot, const SlotData& data);
     std::string pathOf(std::string_view slot) const;
-    std::optional<std::string> contentsOf(int file);
+    /// Nothing if the file is too long to be a save, or cannot be read: then `failed` is set.
+    std::optional<std::string> contentsOf(int file, bool& failed);
     bool writeDurably(const std::string& path, std::string_view bytes);
     bool clearTheWay(std::string_view slot);
     void syncFolder();

@@ -20,6 +20,10 @@ public:
     virtual ~LevelHost() = default;
     /// Hooks the host's handlers on those of its buttons that the level shows now.
     virtual void hookLevelControls() = 0;
+    /// Storage refused the game that the level saved. The game it took last is kept.
+    virtual void saveRefused() = 0;
+    /// The level's saved game is there, but the device would not let it be read, for this reason.
+    virtual void savedGameUnreadable(const std::string& why) = 0;
 };
 
 struct LevelContext {

@@ -88,13 +88,17 @@ void Level::saveGame() {
     for (const std::string& contradiction : contradictions()) {
         stage().log().defect(slot + " holds " + contradiction + ", which play cannot lead to");
     }
-    record_.saveSlot.flush();
+    if (!record_.saveSlot.flush()) context_.host.saveRefused();
 }
 
 /// A slot is looked over before Continue is offered, so that nothing later has to doubt it.
 bool Level::hasSavedGame() {
     const SlotData& data = record_.saveSlot.data();
-    if (data.empty()) return false;
+    if (data.empty()) {
+        if (const std::string why = record_.saveSlot.trouble(); !why.empty())
+            context_.host.savedGameUnreadable(why);
+        return false;
+    }
     const auto fault = faultIn(data);
     if (!fault) return true;
     stage().log().failure("the saved game \"" + record_.saveSlot.name() + "\" makes no sense (" + *fault +

@@ -50,6 +50,11 @@ class NetworkPopup final : public HostClip {
     void onFrame(int frame) override;
 };
 
+/// `saveNote`.
+class SaveNotice final : public HostClip {
+    void onFrame(int frame) override;
+};
+
 /// `watch_vid`.
 class WalkthroughOffer final : public HostClip {
     void onFrame(int frame) override;

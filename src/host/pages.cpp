@@ -14,6 +14,7 @@ Shell::Shell(const Services& services, const AdServices& adServices, HostSetting
     classes_.bind<LoadingAnimation>("loading");
     classes_.bind<HomeDialog>("home_dialog");
     classes_.bind<NetworkPopup>("network_popup");
+    classes_.bind<SaveNotice>("save_notice");
     classes_.bind<WalkthroughOffer>("walkthrough_offer");
     classes_.bind<SoundPanel>("sound_panel");
 
@@ -26,6 +27,7 @@ void Shell::onFrame(int frame) {
     switch (frame) {
         case splashPage:
             child("popUp").hide();
+            child("saveNote").hide();
             requestVideoAd();
             break;
         case titlePage:

@@ -36,6 +36,8 @@ public:
     /// True only if the slot is known to hold this already, so that writing it would change nothing. Quick.
     virtual bool holds(std::string_view /*slot*/, const SlotData& /*data*/) { return false; }
     virtual void erase(std::string_view slot) = 0;
+    /// Why the slot's file could not be read, though it may be whole, in a few words. Empty if nothing did.
+    virtual std::string trouble(std::string_view /*slot*/) { return {}; }
     /// Empties the slot, but keeps what it held under another name.
     virtual void setAside(std::string_view slot) = 0;
 };

@@ -116,5 +116,34 @@ TEST_F(SavedGame, AFieldBeyondItsRangeIsADefectWhenSavedAndIsWrittenAllTheSame) 
     EXPECT_TRUE(fs::exists(slotFile()));
 }
 
+TEST_F(SavedGame, ARefusedSaveIsToldOnTheScreenOnceAndTheLastOneIsKept) {
+    run("start 2; tap Right_btn; settle; key back");
+    const std::string kept = (std::ostringstream() << std::ifstream(slotFile()).rdbuf()).str();
+    ASSERT_FALSE(shown("saveNote"));
+    // Where this process writes before it renames: nothing can be written there while it is a folder.
+    fs::create_directory(slotFile().string() + "." + std::to_string(::getpid()) + ".tmp");
+
+    run("tap Right_btn; settle; key back");
+    EXPECT_TRUE(shown("saveNote"));
+    EXPECT_EQ(player->clip("saveNote").currentFrame(), 1);
+    run("tap saveOkBtn");
+    EXPECT_FALSE(shown("saveNote"));
+    run("wait 2000; key back; tap hm_btn; tap hmeyes_Btn");
+    EXPECT_FALSE(shown("saveNote"));
+    EXPECT_TRUE(someFileHolds(kept));
+}
+
+TEST_F(SavedGame, OneThatTheSystemWillNotLetItReadIsToldAndLeftWhereItIs) {
+    fs::create_directories(slotFile());
+    launch();
+    EXPECT_FALSE(continueIsOffered());
+    EXPECT_TRUE(shown("saveNote"));
+    EXPECT_EQ(player->clip("saveNote").currentFrame(), 2);
+    EXPECT_THAT(player->clip("why").text(), testing::HasSubstr("tolquin.json: Is a directory"));
+    run("tap saveOkBtn; tap play_btn; tap next_btns; tap Right_btn; settle; key back");
+    EXPECT_TRUE(fs::is_directory(slotFile()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(saves), fs::directory_iterator()), 1);
+}
+
 }  // namespace
 }  // namespace sevenlock

@@ -79,8 +79,7 @@ SlotData FileStorage::read(std::string_view slot) {
     if (file < 0 && foundNothing()) return {};
     if (file < 0) {
         // Whole, as far as anyone knows: only a file that was read and makes no sense is set aside.
-        report("read", path);
-        kept_.emplace(slot);
+        keep(slot, path);
         return {};
     }
     bool failed = false;
@@ -89,8 +88,7 @@ SlotData FileStorage::read(std::string_view slot) {
     files_->close(file);
     if (failed) {
         errno = readError;
-        report("read", path);
-        kept_.emplace(slot);
+        keep(slot, path);
         return {};
     }
     if (auto data = text ? decodeSlot(*text) : std::nullopt) {
@@ -206,6 +204,17 @@ void FileStorage::syncFolder() {
     const int folder = files_->open(folder_, O_RDONLY | O_DIRECTORY);
     if (folder < 0 || files_->sync(folder) < 0) report("sync", folder_);
     if (folder >= 0) files_->close(folder);
+}
+
+void FileStorage::keep(std::string_view slot, const std::string& path) {
+    const std::string reason = std::generic_category().message(errno);
+    report("read", path);
+    kept_.insert_or_assign(std::string(slot), fmt::format("{}.json: {}", slot, reason));
+}
+
+std::string FileStorage::trouble(std::string_view slot) {
+    const auto kept = kept_.find(slot);
+    return kept != kept_.end() ? kept->second : std::string();
 }
 
 void FileStorage::report(std::string_view action, const std::string& path) {

@@ -34,6 +34,7 @@ public:
     bool write(std::string_view slot, const SlotData& data) override;
     bool holds(std::string_view slot, const SlotData& data) override;
     void erase(std::string_view slot) override;
+    std::string trouble(std::string_view slot) override;
     void setAside(std::string_view slot) override;
 
 private:
@@ -54,6 +55,8 @@ private:
     bool clearTheWay(std::string_view slot);
     void syncFolder();
     void report(std::string_view action, const std::string& path);
+    /// Leaves the file as it is, for the reason in `errno`.
+    void keep(std::string_view slot, const std::string& path);
 
     std::string folder_;
     Log& log_;
@@ -61,7 +64,7 @@ private:
     /// Slots whose file could not be set aside yet. They count as empty, but nothing may replace the file.
     std::set<std::string, std::less<>> blocked_;
     /// Slots whose file could not be opened or read, though it may be whole. Nothing touches it.
-    std::set<std::string, std::less<>> kept_;
+    std::map<std::string, std::string, std::less<>> kept_;
     /// What each slot's file held when this storage last read or wrote it.
     std::map<std::string, Known, std::less<>> known_;
     int lock_ = -1;

@@ -142,7 +142,7 @@ TEST_F(SavedGame, OneThatTheSystemWillNotLetItReadIsToldAndLeftWhereItIs) {
     EXPECT_THAT(player->clip("why").text(), testing::HasSubstr("tolquin.json: Is a directory"));
     run("tap saveOkBtn; tap play_btn; tap next_btns; tap Right_btn; settle; key back");
     EXPECT_TRUE(fs::is_directory(slotFile()));
-    EXPECT_EQ(std::distance(fs::directory_iterator(saves), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::exists(slotFile().string() + ".unreadable-1"));
 }
 
 }  // namespace

@@ -16,11 +16,13 @@ struct FaultyFiles final : FileSystem {
     bool crash = false;
     int error = ENOSPC;
     bool faultyReads = false;
+    std::string failOn;  ///< Every such call fails.
     std::vector<std::string> calls;
 
     bool fails(const char* call) {
         if (calls.empty() || calls.back() != call) calls.emplace_back(call);
         errno = error;
+        if (failOn == call) return true;
         const int left = callsBeforeFault--;
         return crash ? left <= 0 : left == 0;
     }
@@ -115,6 +117,40 @@ TEST_F(FileStorageTest, NeverReplacesAFileThatItCouldNotSetAside) {
 
     EXPECT_TRUE(storage.write("game", newer));
     EXPECT_EQ(folder.read("game.json.unreadable-1"), "damaged");
+}
+
+// The syncs take many frames on a busy disk, so the game leaves them to a thread of their own.
+TEST_F(FileStorageTest, InTheBackgroundTheLastWriteLandsAndARefusalIsToldByTheNextCall) {
+    {
+        FileStorage background(folder.path(), log, std::make_unique<FileSystem>(),
+                               FileStorage::Finishing::inTheBackground);
+        for (int room = 1; room <= 30; ++room) EXPECT_TRUE(background.write("game", {{"room", room}}));
+        EXPECT_TRUE(background.holds("game", {{"room", 30}}));
+        EXPECT_TRUE(background.settle());
+        EXPECT_EQ(afterRestart(), (SlotData{{"room", 30}}));
+        background.erase("game");
+        background.write("game", older);
+        background.erase("game");
+        EXPECT_TRUE(background.settle());
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+        background.write("game", older);
+    }
+    EXPECT_EQ(afterRestart(), older) << "destroying it lands what was left";
+
+    for (const char* failing : {"sync", "rename"}) {
+        SCOPED_TRACE(failing);
+        auto* faulty = new FaultyFiles;
+        FileStorage background(folder.path(), log, std::unique_ptr<FileSystem>(faulty),
+                               FileStorage::Finishing::inTheBackground);
+        faulty->failOn = failing;
+        log.failures.clear();
+        const bool written = background.write("game", newer);
+        const bool settled = background.settle();
+        EXPECT_NE(written, settled) << "told once, by the write if it has landed by then, or else later";
+        EXPECT_THAT(log.failures, ElementsAre(testing::HasSubstr("cannot save")));
+        EXPECT_FALSE(background.holds("game", newer));
+        EXPECT_EQ(afterRestart(), older);
+    }
 }
 
 TEST_F(FileStorageTest, HoldsWhatItLastWroteOrReadUntilTheFileChanges) {

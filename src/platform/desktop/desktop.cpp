@@ -12,7 +12,7 @@ namespace sevenlock {
 Desktop::Desktop(Config config, Log& log)
     : config_(std::move(config)),
       log_(log),
-      storage_(dataFolder(), log),
+      storage_(dataFolder(), log, std::make_unique<FileSystem>(), FileStorage::Finishing::inTheBackground),
       claimed_(claimSaves()),
       window_(config_.title),
       sound_(config_.assets, log),

@@ -36,11 +36,96 @@ std::string unusedNameBeside(const std::string& path) {
 
 }  // namespace
 
-FileStorage::FileStorage(std::string folder, Log& log, std::unique_ptr<FileSystem> files)
-    : folder_(std::move(folder)), log_(log), files_(std::move(files)) {}
+FileStorage::FileStorage(std::string folder, Log& log, std::unique_ptr<FileSystem> files, Finishing finishing)
+    : folder_(std::move(folder)), log_(log), files_(std::move(files)) {
+    if (finishing == Finishing::inTheBackground) finisher_ = std::thread([this] { finishInTurn(); });
+}
 
 FileStorage::~FileStorage() {
+    settle();
+    if (finisher_.joinable()) {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        finisher_.join();
+    }
     if (lock_ >= 0) files_->close(lock_);
+}
+
+bool FileStorage::settle() {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    }
+    return !tellFailures({});
+}
+
+bool FileStorage::tellFailures(std::string_view slot) {
+    std::vector<std::pair<std::string, std::string>> failures;
+    {
+        const std::scoped_lock lock(mutex_);
+        failures.swap(failures_);
+    }
+    bool ofSlot = false;
+    for (const auto& [failed, text] : failures) {
+        log_.failure(text);
+        ofSlot = ofSlot || slot.empty() || failed == slot;
+    }
+    return ofSlot;
+}
+
+void FileStorage::finishInTurn() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        finish(std::move(job));
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+/// The slow part of a write or an erasure. On either thread, but never on both at once.
+void FileStorage::finish(Job job) {
+    const std::string path = pathOf(job.slot);
+    std::string failure;
+    if (job.temporary.empty()) {
+        if (files_->remove(path) == 0) {
+            failure = syncFolder();
+        } else if (!foundNothing()) {
+            failure = failureText("erase", path);
+        }
+    } else if (job.file < 0 && (files_->makeFolder(folder_) < 0 ||
+                                (job.file = writeTemporary(job.temporary, job.bytes)) < 0)) {
+        failure = failureText("save", path);
+        files_->remove(job.temporary);
+    } else {
+        const bool synced = files_->sync(job.file) == 0;
+        const bool closed = files_->close(job.file) == 0;
+        if (!synced || !closed || files_->rename(job.temporary, path) < 0) {
+            failure = failureText("save", path);
+            files_->remove(job.temporary);
+        } else {
+            const std::string unsynced = syncFolder();
+            const std::scoped_lock lock(mutex_);
+            if (const auto known = known_.find(job.slot); known != known_.end()) {
+                known->second.file = signatureOf(path);
+                known->second.landing = false;
+            }
+            if (!unsynced.empty()) failures_.emplace_back(std::string(), unsynced);
+            return;
+        }
+    }
+    const std::scoped_lock lock(mutex_);
+    if (!job.temporary.empty()) known_.erase(job.slot);
+    if (!failure.empty()) failures_.emplace_back(job.temporary.empty() ? std::string() : job.slot, failure);
 }
 
 FileStorage::Claim FileStorage::claim() {
@@ -61,7 +146,7 @@ FileStorage::Claim FileStorage::claim() {
 
 /// Only this storage writes into the folder, so every temporary file of a slot in it was cut short.
 void FileStorage::removeTemporaries() {
-    static const std::regex temporary(R"([A-Za-z0-9_-]+\.json\.[0-9]+\.tmp)");
+    static const std::regex temporary(R"([A-Za-z0-9_-]+\.json\.[0-9]+(\.[0-9]+)?\.tmp)");
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         const std::string name = entry.path().filename();
@@ -71,7 +156,8 @@ void FileStorage::removeTemporaries() {
 }
 
 SlotData FileStorage::read(std::string_view slot) {
-    known_.erase(std::string(slot));
+    settle();
+    forget(slot);
     if (!clearTheWay(slot)) return {};
     const std::string path = pathOf(slot);
     // Without blocking, in case something other than a file has taken the name.
@@ -107,55 +193,83 @@ FileStorage::Signature FileStorage::signatureOf(const std::string& path) {
 }
 
 bool FileStorage::holds(std::string_view slot, const SlotData& data) {
+    const std::scoped_lock lock(mutex_);
     const auto known = known_.find(slot);
     return known != known_.end() && known->second.data == data &&
-           known->second.file == signatureOf(pathOf(slot));
+           (known->second.landing || known->second.file == signatureOf(pathOf(slot)));
 }
 
 void FileStorage::remember(std::string_view slot, const SlotData& data) {
+    const std::scoped_lock lock(mutex_);
     known_.insert_or_assign(std::string(slot), Known{data, signatureOf(pathOf(slot))});
 }
 
-bool FileStorage::write(std::string_view slot, const SlotData& data) {
+void FileStorage::forget(std::string_view slot) {
+    const std::scoped_lock lock(mutex_);
     known_.erase(std::string(slot));
+}
+
+void FileStorage::enqueue(Job job) {
+    if (!finisher_.joinable()) {
+        finish(std::move(job));
+        return;
+    }
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    changed_.notify_all();
+}
+
+bool FileStorage::write(std::string_view slot, const SlotData& data) {
+    const bool refusedBefore = tellFailures(slot);
     if (kept_.contains(slot)) {
         log_.failure(fmt::format("{} is kept as it is, since it could not be read", pathOf(slot)));
         return false;
     }
     if (!clearTheWay(slot)) return false;
     const std::string path = pathOf(slot);
-    // Named after the process, so that two running games never write into one file.
-    const std::string temporary = fmt::format("{}.{}.tmp", path, ::getpid());
-    if (files_->makeFolder(folder_) < 0 || !writeDurably(temporary, encodeSlot(data)) ||
-        files_->rename(temporary, path) < 0) {
+    // Named after the process, so that two running games never write into one file, and numbered, so that a
+    // write never goes into a file that is still being finished.
+    const std::string temporary = fmt::format("{}.{}.{}.tmp", path, ::getpid(), ++written_);
+    if (finisher_.joinable()) {
+        {
+            const std::scoped_lock lock(mutex_);
+            known_.insert_or_assign(std::string(slot), Known{data, {}, true});
+        }
+        enqueue({std::string(slot), temporary, -1, encodeSlot(data)});
+        return !refusedBefore && !tellFailures(slot);
+    }
+    const int file = files_->makeFolder(folder_) < 0 ? -1 : writeTemporary(temporary, encodeSlot(data));
+    if (file < 0) {
         report("save", path);
         files_->remove(temporary);
+        forget(slot);
         return false;
     }
-    syncFolder();
-    remember(slot, data);
-    return true;
+    {
+        const std::scoped_lock lock(mutex_);
+        known_.insert_or_assign(std::string(slot), Known{data, {}, true});
+    }
+    enqueue({std::string(slot), temporary, file});
+    return !refusedBefore && !tellFailures(slot);
 }
 
 void FileStorage::erase(std::string_view slot) {
-    known_.erase(std::string(slot));
+    forget(slot);
     if (kept_.contains(slot) || !clearTheWay(slot)) return;
-    const std::string path = pathOf(slot);
-    if (files_->remove(path) == 0) {
-        syncFolder();
-    } else if (!foundNothing()) {
-        report("erase", path);
-    }
+    enqueue({std::string(slot)});
 }
 
 void FileStorage::setAside(std::string_view slot) {
-    known_.erase(std::string(slot));
+    settle();
+    forget(slot);
     if (kept_.contains(slot)) return;
     const std::string path = pathOf(slot);
     const std::string aside = unusedNameBeside(path);
     if (files_->rename(path, aside) == 0) {
         log_.failure(fmt::format("{} cannot be used and is kept as {}", path, aside));
-        syncFolder();
+        if (const std::string failure = syncFolder(); !failure.empty()) log_.failure(failure);
     } else if (!foundNothing()) {
         report("set aside", path);
         blocked_.emplace(slot);
@@ -181,16 +295,19 @@ std::optional<std::string> FileStorage::contentsOf(int file, bool& failed) {
     return std::nullopt;
 }
 
-bool FileStorage::writeDurably(const std::string& path, std::string_view bytes) {
+int FileStorage::writeTemporary(const std::string& path, std::string_view bytes) {
     const int file = files_->open(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (file < 0) return false;
+    if (file < 0) return -1;
     while (!bytes.empty()) {
         const long count = files_->write(file, bytes);
         if (count <= 0) break;
         bytes.remove_prefix(count);
     }
-    const bool synced = bytes.empty() && files_->sync(file) == 0;
-    return files_->close(file) == 0 && synced;
+    if (bytes.empty()) return file;
+    const int error = errno;
+    files_->close(file);
+    errno = error;
+    return -1;
 }
 
 /// False while a file that should have been set aside still has the slot's name.
@@ -200,10 +317,12 @@ bool FileStorage::clearTheWay(std::string_view slot) {
 }
 
 /// Makes a rename outlast a power cut. The rename itself stands whether or not this works.
-void FileStorage::syncFolder() {
+std::string FileStorage::syncFolder() {
     const int folder = files_->open(folder_, O_RDONLY | O_DIRECTORY);
-    if (folder < 0 || files_->sync(folder) < 0) report("sync", folder_);
+    std::string failure;
+    if (folder < 0 || files_->sync(folder) < 0) failure = failureText("sync", folder_);
     if (folder >= 0) files_->close(folder);
+    return failure;
 }
 
 void FileStorage::keep(std::string_view slot, const std::string& path) {
@@ -218,7 +337,11 @@ std::string FileStorage::trouble(std::string_view slot) {
 }
 
 void FileStorage::report(std::string_view action, const std::string& path) {
-    log_.failure(fmt::format("cannot {} {}: {}", action, path, std::generic_category().message(errno)));
+    log_.failure(failureText(action, path));
+}
+
+std::string FileStorage::failureText(std::string_view action, const std::string& path) {
+    return fmt::format("cannot {} {}: {}", action, path, std::generic_category().message(errno));
 }
 
 }  // namespace sevenlock

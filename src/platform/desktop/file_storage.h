@@ -1,9 +1,13 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "platform/desktop/file_system.h"
@@ -14,11 +18,18 @@ namespace sevenlock {
 
 /// Keeps each slot in `<folder>/<slot>.json`. A crash or a full disk at any point of a write leaves the old
 /// file or the new one, whole. What is set aside becomes `<slot>.json.unreadable-1`, `-2` and so on.
+///
+/// A write puts the bytes into a temporary file at once, so that most refusals are known when it returns. The
+/// syncs and the rename, which can take many frames, may be left to a thread of its own: a refusal there is
+/// told by the next write of the slot, or by `settle`. Everything else waits for what that thread has to do.
 class FileStorage final : public Storage {
 public:
+    enum class Finishing : std::uint8_t { atOnce, inTheBackground };
+
     /// The folder is made by the first write.
     FileStorage(std::string folder, Log& log,
-                std::unique_ptr<FileSystem> files = std::make_unique<FileSystem>());
+                std::unique_ptr<FileSystem> files = std::make_unique<FileSystem>(),
+                Finishing finishing = Finishing::atOnce);
 
     ~FileStorage() override;
     FileStorage(const FileStorage&) = delete;
@@ -35,6 +46,9 @@ public:
     bool holds(std::string_view slot, const SlotData& data) override;
     void erase(std::string_view slot) override;
     std::string trouble(std::string_view slot) override;
+    /// Waits until every write and erasure so far has landed. False if one of them was refused since the last
+    /// time that this or `write` told so.
+    bool settle();
     void setAside(std::string_view slot) override;
 
 private:
@@ -43,18 +57,36 @@ private:
     struct Known {
         SlotData data;
         Signature file;
+        bool landing = false;  ///< Its write is still being finished.
     };
+    /// What is left of a write or an erasure once it has begun.
+    struct Job {
+        std::string slot;
+        std::string temporary;  ///< Empty for an erasure.
+        int file = -1;          ///< The temporary file, or -1 while `bytes` are still to be written.
+        std::string bytes;
+    };
+
+    void finish(Job job);
+    void finishInTurn();
+    /// The failures of finished jobs, logged. Whether one of them was of this slot.
+    bool tellFailures(std::string_view slot);
 
     static Signature signatureOf(const std::string& path);
     void removeTemporaries();
     void remember(std::string_view slot, const SlotData& data);
+    void forget(std::string_view slot);
+    void enqueue(Job job);
     std::string pathOf(std::string_view slot) const;
     /// Nothing if the file is too long to be a save, or cannot be read: then `failed` is set.
     std::optional<std::string> contentsOf(int file, bool& failed);
-    bool writeDurably(const std::string& path, std::string_view bytes);
+    /// An open file that holds the bytes, or -1.
+    int writeTemporary(const std::string& path, std::string_view bytes);
     bool clearTheWay(std::string_view slot);
-    void syncFolder();
+    /// The failure, if any, in words.
+    std::string syncFolder();
     void report(std::string_view action, const std::string& path);
+    static std::string failureText(std::string_view action, const std::string& path);
     /// Leaves the file as it is, for the reason in `errno`.
     void keep(std::string_view slot, const std::string& path);
 
@@ -68,6 +100,16 @@ private:
     /// What each slot's file held when this storage last read or wrote it.
     std::map<std::string, Known, std::less<>> known_;
     int lock_ = -1;
+    int written_ = 0;  ///< Numbers the temporary files.
+
+    // Shared with the thread that finishes writes, under the mutex.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::vector<std::pair<std::string, std::string>> failures_;  ///< Of each slot, the text.
+    std::thread finisher_;  ///< Last, so that it starts after all that it uses.
 };
 
 }  // namespace sevenlock

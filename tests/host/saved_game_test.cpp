@@ -120,8 +120,10 @@ TEST_F(SavedGame, ARefusedSaveIsToldOnTheScreenOnceAndTheLastOneIsKept) {
     run("start 2; tap Right_btn; settle; key back");
     const std::string kept = (std::ostringstream() << std::ifstream(slotFile()).rdbuf()).str();
     ASSERT_FALSE(shown("saveNote"));
-    // Where this process writes before it renames: nothing can be written there while it is a folder.
-    fs::create_directory(slotFile().string() + "." + std::to_string(::getpid()) + ".tmp");
+    // Where this process writes its next saves before it renames them: nothing can be written into a folder.
+    for (int next = 2; next < 50; ++next)
+        fs::create_directory(slotFile().string() + "." + std::to_string(::getpid()) + "." +
+                             std::to_string(next) + ".tmp");
 
     run("tap Right_btn; settle; key back");
     EXPECT_TRUE(shown("saveNote"));

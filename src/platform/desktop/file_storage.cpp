@@ -232,6 +232,12 @@ bool FileStorage::write(std::string_view slot, const SlotData& data) {
     // Named after the process, so that two running games never write into one file, and numbered, so that a
     // write never goes into a file that is still being finished.
     const std::string temporary = fmt::format("{}.{}.{}.tmp", path, ::getpid(), ++written_);
+    // A folder that cannot be made is told at once: it takes no more than a look in the common case.
+    if (finisher_.joinable() && files_->makeFolder(folder_) < 0) {
+        report("save", path);
+        forget(slot);
+        return false;
+    }
     if (finisher_.joinable()) {
         {
             const std::scoped_lock lock(mutex_);

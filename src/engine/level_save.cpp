@@ -80,13 +80,14 @@ void Level::saveGame() {
     if (!roomEntered) return;
     SlotData& data = record_.saveSlot.data() = snapshot();
     // The next start would set such a game aside. It is written all the same, so that nothing is lost.
-    const std::string slot = "the saved game \"" + record_.saveSlot.name() + "\"";
+    const std::string& slot = record_.saveSlot.name();
     for (const std::string& key : misfits(data)) {
-        stage().log().defect(slot + " holds " + key + " = " + describe(data.find(key)->second) +
-                             ", which its field does not allow");
+        stage().log().defect("the saved game \"" + slot + "\" holds " + key + " = " +
+                             describe(data.find(key)->second) + ", which its field does not allow");
     }
     for (const std::string& contradiction : contradictions()) {
-        stage().log().defect(slot + " holds " + contradiction + ", which play cannot lead to");
+        stage().log().defect("the saved game \"" + slot + "\" holds " + contradiction +
+                             ", which play cannot lead to");
     }
     if (!record_.saveSlot.flush()) context_.host.saveRefused();
 }

@@ -176,7 +176,7 @@ TEST_F(FileStorageTest, HoldsWhatItLastWroteOrReadUntilTheFileChanges) {
 TEST_F(FileStorageTest, AFileThatTheSystemWillNotLetItReadIsLeftAsItIs) {
     for (const char* failing : {"open", "read"}) {
         SCOPED_TRACE(failing);
-        FaultyFiles* faulty = new FaultyFiles;
+        auto* faulty = new FaultyFiles;
         FileStorage guarded(folder.path(), log, std::unique_ptr<FileSystem>(faulty));
         folder.write("game.json", encodeSlot(older));
         faulty->error = EACCES;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     virtual ~LevelHost() = default;
     /// Hooks the host's handlers on those of its buttons that the level shows now.
     virtual void hookLevelControls() = 0;
+    /// Storage refused the game that the level saved. The game it took last is kept.
+    virtual void saveRefused() = 0;
+    /// The level's saved game is there, but the device would not let it be read, for this reason.
+    virtual void savedGameUnreadable(const std::string& why) = 0;
 };
 
 struct LevelContext {
@@ -41,6 +46,8 @@ inline constexpr std::string_view final = "finalpages";
 class Level : public Clip {
 public:
     static constexpr int countdownSeconds = 480;
+    /// Years of play stay far below this, and years more cannot overflow it. Points stop there.
+    static constexpr int highestScore = 1'000'000'000;
 
     // What the host uses.
 
@@ -66,6 +73,11 @@ public:
     SlotData snapshot() const;
     /// The keys of a saved game that hold what their fields cannot, such as a number beyond its range.
     std::vector<std::string> misfits(const SlotData& data) const;
+    /// Why play could never have written this game, if it could not: a key missing, unknown or out of range,
+    /// no room to go back to, or held items that disagree with the flags.
+    std::optional<std::string> faultIn(const SlotData& data);
+    /// What the game being played holds that play should never lead to, such as more parts held than found.
+    std::vector<std::string> contradictions() const;
 
     // The state record.
 

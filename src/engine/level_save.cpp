@@ -9,8 +9,6 @@
 namespace sevenlock {
 
 void Level::declareFields() {
-    // Years of play stay far below this, and years more cannot overflow it.
-    constexpr int highestScore = 1'000'000'000;
     fields_.numbers("array", heldItems, {1, config_.total}, config_.slots);
     fields_.number("score", score, {0, highestScore});
     fields_.number("timeCnt", countdownLeft, {0, countdownSeconds});
@@ -37,28 +35,75 @@ std::vector<std::string> Level::misfits(const SlotData& data) const {
     return keys;
 }
 
+std::vector<std::string> Level::contradictions() const {
+    std::vector<std::string> found;
+    const auto countOf = [this](const std::vector<Flag>& flags) {
+        return std::ranges::count_if(flags, [this](Flag flag) { return isSet(flag); });
+    };
+    for (const StackedItem& stack : config_.stacks) {
+        const int held = stack.count.in(record_);
+        const auto left = countOf(stack.pieces) - countOf(stack.uses);
+        const std::string item = "item " + std::to_string(stack.item);
+        if (held > left) {
+            found.push_back(std::to_string(held) + " of " + item + " held, though " + std::to_string(left) +
+                            " were found and not used");
+        }
+        if ((held > 0) != (std::ranges::count(heldItems, stack.item) > 0)) {
+            found.push_back(item + (held > 0 ? " missing from" : " shown in") + " the strip with " +
+                            std::to_string(held) + " held");
+        }
+    }
+    return found;
+}
+
+std::optional<std::string> Level::faultIn(const SlotData& data) {
+    if (const auto keys = misfits(data); !keys.empty()) return keys.front() + " beyond what its field allows";
+    for (const auto& [key, value] : data) {
+        if (!fields_.declares(key) && !record_.fields.declares(key)) return "the unknown key " + key;
+    }
+    std::vector<std::string> absent = fields_.absent(data);
+    std::ranges::copy(record_.fields.absent(data), std::back_inserter(absent));
+    if (!absent.empty()) return "no key " + absent.front();
+    if (!isRoomFrame(static_cast<int>(*data.at("lastFrame").as<double>()))) return "no room to go back to";
+    // Tried on the fields themselves, and put back: until Continue, the record keeps what it holds.
+    const SlotData kept = snapshot();
+    fields_.load(data);
+    record_.fields.load(data);
+    const std::vector<std::string> found = contradictions();
+    fields_.load(kept);
+    record_.fields.load(kept);
+    if (!found.empty()) return found.front();
+    return std::nullopt;
+}
+
 void Level::saveGame() {
     if (!roomEntered) return;
     SlotData& data = record_.saveSlot.data() = snapshot();
     // The next start would set such a game aside. It is written all the same, so that nothing is lost.
+    const std::string& slot = record_.saveSlot.name();
     for (const std::string& key : misfits(data)) {
-        stage().log().defect("the saved game \"" + record_.saveSlot.name() + "\" holds " + key + " = " +
+        stage().log().defect("the saved game \"" + slot + "\" holds " + key + " = " +
                              describe(data.find(key)->second) + ", which its field does not allow");
     }
-    record_.saveSlot.flush();
+    for (const std::string& contradiction : contradictions()) {
+        stage().log().defect("the saved game \"" + slot + "\" holds " + contradiction +
+                             ", which play cannot lead to");
+    }
+    if (!record_.saveSlot.flush()) context_.host.saveRefused();
 }
 
 /// A slot is looked over before Continue is offered, so that nothing later has to doubt it.
 bool Level::hasSavedGame() {
     const SlotData& data = record_.saveSlot.data();
-    if (data.empty()) return false;
-    const auto resumeFrame = data.find("lastFrame");
-    if (misfits(data).empty() && resumeFrame != data.end() &&
-        isRoomFrame(static_cast<int>(*resumeFrame->second.as<double>()))) {
-        return true;
+    if (data.empty()) {
+        if (const std::string why = record_.saveSlot.trouble(); !why.empty())
+            context_.host.savedGameUnreadable(why);
+        return false;
     }
-    stage().log().failure("the saved game \"" + record_.saveSlot.name() +
-                          "\" makes no sense and is set aside");
+    const auto fault = faultIn(data);
+    if (!fault) return true;
+    stage().log().failure("the saved game \"" + record_.saveSlot.name() + "\" makes no sense (" + *fault +
+                          ") and is set aside");
     record_.saveSlot.setAside();
     return false;
 }

@@ -14,8 +14,11 @@ public:
 
     const std::string& name() const { return name_; }
     SlotData& data();
-    /// If storage refuses, the game is still there to continue for as long as the app runs.
-    void flush() { storage_.write(name_, data()); }
+    /// Writes the game, unless storage holds it already. If storage refuses, the game is still there to
+    /// continue for as long as the app runs, and this gives false.
+    bool flush() { return storage_.holds(name_, data()) || storage_.write(name_, data()); }
+    /// Why what storage holds could not be read, if something stood in the way.
+    std::string trouble() { return storage_.trouble(name_); }
     void clear();
     /// Empties the slot without destroying what it held.
     void setAside();

@@ -131,6 +131,18 @@ std::vector<std::string> SavedFields::rejected(const SlotData& data) const {
     return keys;
 }
 
+std::vector<std::string> SavedFields::absent(const SlotData& data) const {
+    std::vector<std::string> keys;
+    for (const Field& field : fields_) {
+        if (!data.contains(field.name)) keys.push_back(field.name);
+    }
+    return keys;
+}
+
+bool SavedFields::declares(std::string_view key) const {
+    return std::ranges::any_of(fields_, [key](const Field& field) { return field.name == key; });
+}
+
 void SavedFields::load(const SlotData& data) {
     for (const Field& field : fields_) {
         const auto entry = data.find(field.name);

@@ -47,6 +47,9 @@ public:
     void save(SlotData& data) const;
     /// The keys that hold what their fields cannot, such as a number beyond its range. A missing key is fine.
     std::vector<std::string> rejected(const SlotData& data) const;
+    /// The declared keys that the data lacks.
+    std::vector<std::string> absent(const SlotData& data) const;
+    bool declares(std::string_view key) const;
     /// Takes accepted data. The field of a missing key gets its start value.
     void load(const SlotData& data);
 

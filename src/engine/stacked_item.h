@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/state_record.h"
 
 namespace sevenlock {
@@ -9,6 +11,9 @@ namespace sevenlock {
 struct StackedItem {
     int item = 0;
     FieldOf<int> count;
+    /// Set as each part is picked up, and as each is used: no more can be held than were found and not used.
+    std::vector<Flag> pieces;
+    std::vector<Flag> uses;
 };
 
 }  // namespace sevenlock

@@ -55,6 +55,11 @@ class PageNotice final : public HostClip {
     void onFrame(int frame) override;
 };
 
+/// `saveNote`.
+class SaveNotice final : public HostClip {
+    void onFrame(int frame) override;
+};
+
 /// `watch_vid`.
 class WalkthroughOffer final : public HostClip {
     void onFrame(int frame) override;

@@ -1,6 +1,7 @@
 // What interrupts play from outside: the background, keys, and the loss of the network.
 
 #include <algorithm>
+#include <utility>
 
 #include "host/host_clips.h"
 
@@ -114,6 +115,27 @@ void Shell::closePageNotice() {
 
 void PageNotice::onFrame(int /*frame*/) {
     onClick(child("closeBtn"), [this] { host().closePageNotice(); });
+}
+
+void Shell::saveRefused() {
+    tellOfSaves(1, {});
+}
+
+void Shell::savedGameUnreadable(const std::string& why) {
+    tellOfSaves(2, why);
+}
+
+/// Once is enough: the player knows, and every later save may fail the same way.
+void Shell::tellOfSaves(int frame, const std::string& why) {
+    if (std::exchange(savesTroubleTold, true)) return;
+    Clip& notice = child("saveNote");
+    notice.gotoAndStop(frame);
+    if (!why.empty()) notice.child("why").setText(why);
+    notice.show();
+}
+
+void SaveNotice::onFrame(int /*frame*/) {
+    onClick(child("saveOkBtn"), [this] { hide(); });
 }
 
 void NetworkPopup::onFrame(int /*frame*/) {

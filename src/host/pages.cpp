@@ -15,6 +15,7 @@ Shell::Shell(const Services& services, const AdServices& adServices, HostSetting
     classes_.bind<HomeDialog>("home_dialog");
     classes_.bind<NetworkPopup>("network_popup");
     classes_.bind<PageNotice>("page_notice");
+    classes_.bind<SaveNotice>("save_notice");
     classes_.bind<WalkthroughOffer>("walkthrough_offer");
     classes_.bind<SoundPanel>("sound_panel");
 
@@ -28,6 +29,7 @@ void Shell::onFrame(int frame) {
         case splashPage:
             child("popUp").hide();
             child("pageNotice").hide();
+            child("saveNote").hide();
             requestVideoAd();
             break;
         case titlePage:

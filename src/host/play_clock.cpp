@@ -1,5 +1,7 @@
 // The countdown and the score timer. The level holds their ids, so that its finale can stop them.
 
+#include <algorithm>
+
 #include "host/shell.h"
 
 namespace sevenlock {
@@ -60,7 +62,7 @@ void Shell::tickScore() {
     if (!level_) return;
     hookLevelControls();
     if (level_->currentLabel() == page::final) cancel(level_->scoreTimer);
-    if (clocksCount()) level_->score += pointsPerSecond;
+    if (clocksCount()) level_->score = std::min(level_->score + pointsPerSecond, Level::highestScore);
 }
 
 }  // namespace sevenlock

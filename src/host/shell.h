@@ -28,6 +28,8 @@ public:
     int slot() const { return loadingSlot ? state_.menuSlot : 0; }
     void deliver(DeviceEvent event);
     void hookLevelControls() override;
+    void saveRefused() override;
+    void savedGameUnreadable(const std::string& why) override;
 
 private:
     // Its own clips are parts of it.
@@ -38,6 +40,7 @@ private:
     friend class NetworkPopup;
     friend class PageNotice;
     friend class PrivacyLink;
+    friend class SaveNotice;
     friend class SoundPanel;
     friend class WalkthroughOffer;
 
@@ -95,6 +98,8 @@ private:
     void resumePlay();
     void releaseLoadingAnimation();
     void closePageNotice();  ///< The player has read that the browser did not open a page.
+    /// Shows the notice of the saves on one of its frames, the first time that anything goes wrong with them.
+    void tellOfSaves(int frame, const std::string& why);
 
     // sound_panel.cpp
 
@@ -138,6 +143,7 @@ private:
     bool offlinePause = false;        ///< An offline pause is in force.
     bool backgroundFromMenu = false;  ///< The app is in the background, and went there from the menu's frame.
     bool networkFound = false;        ///< The last network test found an active interface.
+    bool savesTroubleTold = false;    ///< The notice of the saves has been shown in this run.
     bool videoAdLoaded = false;       ///< A video ad is loaded.
     std::optional<VideoAds::Ad> interstitialVideoAd;  ///< The one offered last.
 };

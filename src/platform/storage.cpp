@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace sevenlock {
 namespace {
@@ -56,8 +57,19 @@ std::string encodeSlot(const SlotData& data) {
 }
 
 std::optional<SlotData> decodeSlot(std::string_view text) {
-    const Json object = Json::parse(text, nullptr, false);
-    if (!object.is_object()) return std::nullopt;
+    // The parser keeps the last of two equal keys; such a file was written by no one who knew the format.
+    std::vector<std::set<std::string>> keysOfEachObject;
+    bool repeated = false;
+    const Json::parser_callback_t noteKeys = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) keysOfEachObject.emplace_back();
+        if (event == Json::parse_event_t::object_end) keysOfEachObject.pop_back();
+        if (event == Json::parse_event_t::key &&
+            !keysOfEachObject.back().insert(parsed.get<std::string>()).second)
+            repeated = true;
+        return true;
+    };
+    const Json object = Json::parse(text, noteKeys, false);
+    if (repeated || !object.is_object()) return std::nullopt;
     SlotData data;
     for (const auto& [key, json] : object.items()) {
         auto value = valueFrom(json);

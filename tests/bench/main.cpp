@@ -370,6 +370,33 @@ void reportPlaytest() {
     fmt::print("all walkthroughs in playtest: {:.0f} ms\n", Milliseconds(Clock::now() - start).count());
 }
 
+/// Each different game of every walkthrough, saved into real files on the event thread as a key would save
+/// it: the fields copied and checked, the file written, synced and renamed, and the folder synced.
+void reportSaves() {
+    std::vector<double> times;
+    for (const int level : levelsWithWalkthroughs()) {
+        const ScratchFolder folder;
+        Player player({.savesFolder = folder.path(), .landSavesInTheBackground = true});
+        player.start(level);
+        SlotData last;
+        player.observer = [&] {
+            Level* running = player.runningLevel();
+            if (running == nullptr || !running->roomEntered) return;
+            SlotData game = running->snapshot();
+            if (game == last) return;
+            last = std::move(game);
+            const auto start = Clock::now();
+            running->saveGame();
+            times.push_back(Milliseconds(Clock::now() - start).count());
+        };
+        player.finish();
+    }
+    std::ranges::sort(times);
+    fmt::print(
+        "saving into files, {} saves: half under {:.2f} ms, 99% under {:.2f} ms, the longest {:.2f} ms\n",
+        times.size(), times[times.size() / 2], times[times.size() * 99 / 100], times.back());
+}
+
 }  // namespace
 }  // namespace sevenlock
 
@@ -382,6 +409,10 @@ int main(int argc, char** argv) {
         if (argc > 2 && std::string_view(argv[1]) == "plan") {
             // What the order of the list of expected pictures costs, at once: bench plan LEVEL…
             for (int i = 2; i < argc; ++i) reportPlan(wholeNumber(argv[i]));
+            return 0;
+        }
+        if (argc == 2 && std::string_view(argv[1]) == "saves") {
+            reportSaves();
             return 0;
         }
         if (argc == 3) {
@@ -399,6 +430,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         reportPlaytest();
+        reportSaves();
         const double bareMemory = reportLaunch();
         reportIdle();
         const VirtualScreen screen;

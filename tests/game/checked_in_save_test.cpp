@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "playtest/guide.h"
 
 namespace sevenlock {
@@ -89,8 +91,67 @@ TEST(CheckedInSaveMeans, ItsRoomItsNewestItemAndItsClock) {
     }
 }
 
+TEST_P(CheckedInSave, AtTheTopOfTheScoreGoesOnAndIsOfferedAgain) {
+    saved["score"] = Level::highestScore - 1;
+    PlayerOptions options;
+    options.memory.files[slot] = encodeSlot(saved);
+    Player player(std::move(options));
+    player.resume(level);
+    player.run("wait 3000\nbackground\nkill");
+    EXPECT_EQ(*player.memory().read(slot).at("score").as<double>(), Level::highestScore);
+    player.resume(level);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, CheckedInSave, testing::ValuesIn(levelsWithWalkthroughs()),
                          [](const auto& level) { return numbered("level", level.param); });
+
+/// A checked-in save, changed as no play could have changed it.
+struct Damage {
+    int level;
+    std::string what;
+    std::function<void(SlotData&)> change;
+};
+
+// clang-format off
+const std::vector<Damage> damages{
+    {2, "a key missing", [](SlotData& game) { game.erase("open1"); }},
+    {2, "a key missing that starts empty", [](SlotData& game) { game.erase("gid"); }},
+    {2, "an unknown key", [](SlotData& game) { game["open99"] = true; }},
+    {2, "a list beyond its hotspots", [](SlotData& game) { game["MArr1"] = List{"", 1, 9}; }},
+    {1, "more gems held than found", [](SlotData& game) { game["IconCount1"] = 1; }},
+    {1, "a ball held, but not in the strip", [](SlotData& game) { game["array"] = List{1, 11, 4, 13}; }},
+    {3, "more spanners held than found", [](SlotData& game) { game["span3_taken"] = false; }},
+    {3, "a spanner used that was never found",
+     [](SlotData& game) { game["span1_taken"] = false; game["span1_hitted"] = true; game["spanCount"] = 2; }},
+    {3, "spanners held and none in the strip", [](SlotData& game) { game["array"] = List{24, 17, 23}; }},
+    {3, "a rocket in the strip and none held", [](SlotData& game) { game["array"] = List{24, 17, 23, 4, 14}; }},
+    {7, "a bullet beyond those found", [](SlotData& game) { game["bullet2_taken"] = false; }},
+};
+// clang-format on
+
+TEST(DamagedSave, IsSetAsideAndContinueIsGreyed) {
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        PlayerOptions options;
+        const std::string slot = Player().slotOf(damage.level);
+        SlotData game = decodeSlot(readFile(std::string(SAVES_FOLDER) + "/" + slot + ".json")).value();
+        damage.change(game);
+        options.memory.files[slot] = encodeSlot(game);
+        Player player(std::move(options));
+        EXPECT_THROW(player.resume(damage.level), NoSavedGame);
+        EXPECT_EQ(player.memory().filesSetAside[slot], encodeSlot(game));
+    }
+}
+
+TEST(DamagedSave, NamingAKeyTwiceIsSetAside) {
+    PlayerOptions options;
+    const std::string text = readFile(std::string(SAVES_FOLDER) + "/tolquin.json");
+    const std::string twice = text.substr(0, text.rfind('}')) + R"(,"score":7})";
+    ASSERT_TRUE(decodeSlot(text));
+    EXPECT_FALSE(decodeSlot(twice));
+    EXPECT_FALSE(decodeSlot(R"({"score": 7, "score": 7})"));
+    EXPECT_TRUE(decodeSlot(R"({"score": 7, "scores": 7})"));
+}
 
 }  // namespace
 }  // namespace sevenlock

@@ -82,5 +82,19 @@ TEST_F(Interruptions, QuittingSavesOnEveryArchitecture) {
     }
 }
 
+// On a phone the window goes to the background before the app quits: the game is the same both times.
+TEST_F(Interruptions, AGameThatHasNotChangedIsNotWrittenAgain) {
+    run("start 2; tap Right_btn; settle");
+    MemoryStorage& memory = player->memory();
+    run("background");
+    const int written = memory.writes;
+    player->app().deliver(DeviceEvent::quitting);
+    run("key back; key back");
+    EXPECT_EQ(memory.writes, written);
+
+    run("foreground; wait 1000; key back");
+    EXPECT_EQ(memory.writes, written + 1) << "the clocks have moved";
+}
+
 }  // namespace
 }  // namespace sevenlock

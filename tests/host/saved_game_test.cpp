@@ -116,16 +116,35 @@ TEST_F(SavedGame, AFieldBeyondItsRangeIsADefectWhenSavedAndIsWrittenAllTheSame) 
     EXPECT_TRUE(fs::exists(slotFile()));
 }
 
-TEST_F(SavedGame, MissingKeyLoadsAsItsStartValue) {
-    run("start 2; tap Right_btn; settle");
-    SlotData fresh = level().snapshot();
-    fresh["score"] = 70;
-    fresh["timeCnt"] = 480;
+TEST_F(SavedGame, ARefusedSaveIsToldOnTheScreenOnceAndTheLastOneIsKept) {
+    run("start 2; tap Right_btn; settle; key back");
+    const std::string kept = (std::ostringstream() << std::ifstream(slotFile()).rdbuf()).str();
+    ASSERT_FALSE(shown("saveNote"));
+    // Where this process writes its next saves before it renames them: nothing can be written into a folder.
+    for (int next = 2; next < 50; ++next)
+        fs::create_directory(slotFile().string() + "." + std::to_string(::getpid()) + "." +
+                             std::to_string(next) + ".tmp");
 
-    launchWithSlot(R"({"lastFrame": 5, "score": 70})");
-    ASSERT_TRUE(continueIsOffered());
-    run("tap loadbtn");
-    EXPECT_EQ(encodeSlot(level().snapshot()), encodeSlot(fresh));
+    run("tap Right_btn; settle; key back");
+    EXPECT_TRUE(shown("saveNote"));
+    EXPECT_EQ(player->clip("saveNote").currentFrame(), 1);
+    run("tap saveOkBtn");
+    EXPECT_FALSE(shown("saveNote"));
+    run("wait 2000; key back; tap hm_btn; tap hmeyes_Btn");
+    EXPECT_FALSE(shown("saveNote"));
+    EXPECT_TRUE(someFileHolds(kept));
+}
+
+TEST_F(SavedGame, OneThatTheSystemWillNotLetItReadIsToldAndLeftWhereItIs) {
+    fs::create_directories(slotFile());
+    launch();
+    EXPECT_FALSE(continueIsOffered());
+    EXPECT_TRUE(shown("saveNote"));
+    EXPECT_EQ(player->clip("saveNote").currentFrame(), 2);
+    EXPECT_THAT(player->clip("why").text(), testing::HasSubstr("tolquin.json: Is a directory"));
+    run("tap saveOkBtn; tap play_btn; tap next_btns; tap Right_btn; settle; key back");
+    EXPECT_TRUE(fs::is_directory(slotFile()));
+    EXPECT_FALSE(fs::exists(slotFile().string() + ".unreadable-1"));
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ TEST(Level1Locks, OpenOnlyToTheirAnswerAfterTheirClue) {
          "examine 11; tap panel.d2 x4; tap panel.d4 x2; tap panel.d5 x5",
          "tap panel.d1 x7; tap panel.d6 x3",
          "tap panel.d1; tap panel.d6 x3"},
-        {"all_blue_hitted", {{"array", List{15, 3}}, {"IconCount", 4}, {"IconCount1", 4}}, {}, "in f1; tap m7",
+        {"all_blue_hitted", {{"array", List{15, 3}}, {"IconCount", 4}, {"IconCount1", 4}, {"ball_taken1", true},
+                             {"ball_taken2", true}, {"ball_taken3", true}, {"ball_taken4", true},
+                             {"blue_taken1", true}, {"blue_taken2", true}, {"blue_taken3", true},
+                             {"blue_taken4", true}}, {}, "in f1; tap m7",
          "use 3; tap dc.w1 x4",
          "use 15; tap dc.w1 x4"},
     });
@@ -60,8 +63,22 @@ TEST_F(Level1, SavesEveryKey) {
     EXPECT_EQ(player.level().snapshot().size(), 107U);
 }
 
+// Each key is a save on a phone, and twelve of them come within one frame.
+TEST_F(Level1, TypingThePasswordWritesTheGameOnlyWhenItChanged) {
+    guide.start();
+    guide.playUpTo("type the password");
+    guide.run("examine 2; tap panel.w1");
+    const int written = player.memory().writes;
+    player.type("brondalwicke");
+    EXPECT_LE(player.memory().writes, written + 1);
+    guide.run("tap panel.fg");
+    EXPECT_TRUE(guide.holds("password_used"));
+    player.keyBack();
+    EXPECT_LE(player.memory().writes, written + 2) << "logging in is a change";
+}
+
 TEST_F(Level1, EmptiedStackFillsNoFurtherSocket) {
-    guide.startFrom({{"array", List{15}}, {"IconCount1", 1}});
+    guide.startFrom({{"array", List{15}}, {"IconCount1", 1}, {"blue_taken1", true}});
     guide.run("in f1; tap m7; use 15; tap dc.w1 x2");
     EXPECT_TRUE(guide.holds("blue_hitted1 !blue_hitted2 IconCount1=0 !array~15"));
 }

@@ -49,7 +49,7 @@ TEST(Level3Locks, OpenOnlyToTheirAnswerAfterTheirClue) {
          "press view.ball; move 340 303; release",
          "press view.ball; move 340 303; release; drag view.ball by 30 30"},
         // The right answer is one swipe, far past the mark.
-        {"puzzlesolved16", {{"A22_hitted", true}}, {}, "tap dor.d9",
+        {"puzzlesolved16", {{"A22_hitted", true}, {"red1_taken", true}}, {}, "tap dor.d9",
          "drag view.mc1 by 60 0; drag view.mc1 by -150 0",
          "press view.mc1; move 100 300; release"},
     });

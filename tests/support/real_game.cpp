@@ -1,5 +1,8 @@
 #include "support/real_game.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/desktop/folders.h"
 
 namespace sevenlock {
@@ -22,10 +25,17 @@ double likeness(const Image& a, const Image& b) {
 RealGame::RealGame() : renderer_(expected_, assetsFolder()) {}
 
 void RealGame::launch(std::vector<std::string> wrapper, const std::string& audio) {
-    wrapper.insert(wrapper.end(),
-                   {"env", "DISPLAY=" + screen.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=" + audio,
-                    "XDG_DATA_HOME=" + data_.path(), GAME_PROGRAM});
+    std::ranges::copy(command(audio), std::back_inserter(wrapper));
     process.emplace(std::move(wrapper));
+}
+
+std::vector<std::string> RealGame::command(const std::string& audio) const {
+    return {"env",
+            "DISPLAY=" + screen.name(),
+            "SDL_VIDEODRIVER=x11",
+            "SDL_AUDIODRIVER=" + audio,
+            "XDG_DATA_HOME=" + data_.path(),
+            GAME_PROGRAM};
 }
 
 void RealGame::goToMenu() {

@@ -15,6 +15,8 @@ public:
 
     /// `wrapper` is a command to run it under, and `audio` an SDL audio driver.
     void launch(std::vector<std::string> wrapper = {}, const std::string& audio = "dummy");
+    /// What `launch` runs, on the same screen and saves.
+    std::vector<std::string> command(const std::string& audio = "dummy") const;
     /// From the splash, through the host's pages.
     void goToMenu();
     /// From the menu to a level's title page.

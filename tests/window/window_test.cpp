@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/desktop/system_network.h"
 #include "support/real_game.h"
@@ -48,6 +49,30 @@ TEST_F(WindowTest, AWindowDestroyedFromOutsideClosesTheGameAndItSaves) {
     launchIntoLevel2();
     for (const char* path : {"play_btn", "next_btns", "Right_btn"}) game.click(path);
     game.screen.destroyWindows();
+    ASSERT_EQ(game.process->wait(), 0);
+    Player later({.savesFolder = game.savesFolder()});
+    later.run("continue 2 \n expect label f1");
+}
+
+// Whichever closed last would overwrite what the other had saved, so the second start leaves at once.
+TEST_F(WindowTest, ASecondCopyOnTheSameSavesSaysSoAndLeavesTheFirstToPlay) {
+    const ScratchFolder folder;
+    std::filesystem::create_directories(game.savesFolder());
+    for (const char* left : {"tolquin.json.81.tmp", "marrowfen.json.4093.tmp"}) {
+        std::ofstream(game.savesFolder() + "/" + left) << "{\"lastFrame\": ";
+    }
+    launchIntoLevel2();
+    for (const auto& file : std::filesystem::directory_iterator(game.savesFolder()))
+        EXPECT_NE(file.path().extension(), ".tmp") << "a write cut short by a crash";
+
+    std::vector<std::string> again{"sh", "-c", "exec \"$@\" 2>" + folder / "said", "sh"};
+    std::ranges::copy(game.command(), std::back_inserter(again));
+    Process second(again);
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(folder.read("said"), testing::HasSubstr("running already"));
+
+    for (const char* path : {"play_btn", "next_btns", "Right_btn"}) game.click(path);
+    game.screen.askWindowsToClose();
     ASSERT_EQ(game.process->wait(), 0);
     Player later({.savesFolder = game.savesFolder()});
     later.run("continue 2 \n expect label f1");

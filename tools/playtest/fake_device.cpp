@@ -11,8 +11,14 @@ SlotData MemoryStorage::read(std::string_view slot) {
 }
 
 bool MemoryStorage::write(std::string_view slot, const SlotData& data) {
+    ++writes;
     if (!full) files[std::string(slot)] = encodeSlot(data);
     return !full;
+}
+
+bool MemoryStorage::holds(std::string_view slot, const SlotData& data) {
+    const auto file = files.find(slot);
+    return file != files.end() && file->second == encodeSlot(data);
 }
 
 void MemoryStorage::setAside(std::string_view slot) {

@@ -15,12 +15,14 @@ public:
 
     SlotData read(std::string_view slot) override;
     bool write(std::string_view slot, const SlotData& data) override;
+    bool holds(std::string_view slot, const SlotData& data) override;
     void erase(std::string_view slot) override { files.erase(std::string(slot)); }
     void setAside(std::string_view slot) override;
 
     Files files;
     Files filesSetAside;
     bool full = false;  ///< Refuses every write.
+    int writes = 0;     ///< Asked for so far, refused or not.
 };
 
 /// A phone without a screen or a speaker, which notes down what it is asked to do.

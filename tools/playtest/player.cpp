@@ -40,7 +40,12 @@ Art& sharedArt() {
 }
 
 Player::Player(PlayerOptions options) : options_(std::move(options)) {
-    if (!options_.savesFolder.empty()) files_ = std::make_unique<FileStorage>(options_.savesFolder, device());
+    if (!options_.savesFolder.empty()) {
+        files_ = std::make_unique<FileStorage>(options_.savesFolder, device(), std::make_unique<FileSystem>(),
+                                               options_.landSavesInTheBackground
+                                                   ? FileStorage::Finishing::inTheBackground
+                                                   : FileStorage::Finishing::atOnce);
+    }
     launch();
     review();
 }

@@ -32,6 +32,8 @@ struct PlayerOptions {
     FakeDevice device;
     MemoryStorage memory;
     std::string savesFolder;  ///< Where the saves go instead of `memory`, if given.
+    /// There, the syncs and renames are left to a thread of their own, as the game leaves them.
+    bool landSavesInTheBackground = false;
     Settings settings = buildSettings();
     Substitutes substitutes;
     std::ostream* output = nullptr;  ///< Of `print`. Standard output if null.

@@ -93,7 +93,11 @@ Point Player::wayOn(int level, Game game) const {
     const Level* running = runningLevel();
     if (running != nullptr && running->currentLabel() == page::title && game != Game::fresh) {
         if (running->child("loadbtn").currentFrame() == 1) return pointOn("loadbtn");
-        if (game == Game::saved) throw NoSavedGame(numbered("there is no saved game of level ", level));
+        if (game == Game::saved) {
+            const auto& failures = options_.device.failures;
+            throw NoSavedGame(numbered("there is no saved game of level ", level) +
+                              (failures.empty() ? "" : ": " + failures.back()));
+        }
     }
     for (const char* button : {"play_btn", "next_btns"}) {
         if (const auto point = reach(stage().root(), button)) return *point;

@@ -38,23 +38,32 @@ const std::array<CloseUp, 12> closeUps{{
 }  // namespace
 
 Level1::Level1(const LevelContext& context, Vars& vars)
-    : LineLevel(context, vars,
-                {
-                    .folder = "level1",
-                    .total = Item::count,
-                    .slots = 20,
-                    .music = "gameSound",
-                    .views = {{Item::bag, 2},
-                              {Item::handbag, 3},
-                              {Item::cup, 4},
-                              {Item::paper2, 5},
-                              {Item::paper1, 6},
-                              {Item::laptop, 7},
-                              {Item::pack, 8},
-                              {Item::suitcase, 9},
-                              {Item::aero, 10}},
-                    .stacks = {{Item::ball, &Vars::IconCount}, {Item::blue, &Vars::IconCount1}},
-                }) {
+    : LineLevel(
+          context, vars,
+          {
+              .folder = "level1",
+              .total = Item::count,
+              .slots = 20,
+              .music = "gameSound",
+              .views = {{Item::bag, 2},
+                        {Item::handbag, 3},
+                        {Item::cup, 4},
+                        {Item::paper2, 5},
+                        {Item::paper1, 6},
+                        {Item::laptop, 7},
+                        {Item::pack, 8},
+                        {Item::suitcase, 9},
+                        {Item::aero, 10}},
+              .stacks =
+                  {{Item::ball,
+                    &Vars::IconCount,
+                    {&Vars::ball_taken1, &Vars::ball_taken2, &Vars::ball_taken3, &Vars::ball_taken4},
+                    {&Vars::ball_hitted1, &Vars::ball_hitted2, &Vars::ball_hitted3, &Vars::ball_hitted4}},
+                   {Item::blue,
+                    &Vars::IconCount1,
+                    {&Vars::blue_taken1, &Vars::blue_taken2, &Vars::blue_taken3, &Vars::blue_taken4},
+                    {&Vars::blue_hitted1, &Vars::blue_hitted2, &Vars::blue_hitted3, &Vars::blue_hitted4}}},
+          }) {
     library.bind<InventoryScroller>(
         "strip",
         {.page = {-320.5, 0}, .pages = 5, .duration = 1s, .deselects = InventoryScroller::Deselects::never});

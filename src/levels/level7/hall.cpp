@@ -40,8 +40,9 @@ void bindHall(Library& library) {
                                                              {"drawer2", unless(&Vars::open2)}},
                                              });
 
+    // Only a hatch that still shows its lid opens it: an edited save may have the valve turned already.
     const auto openHatch = [](Content& release) {
-        containerOf(release).child("xxx").child("xx").gotoAndPlay(2);
+        if (Clip* lid = containerOf(release).child("xxx").find("xx")) lid->gotoAndPlay(2);
     };
     library.bind<Content>("release", {
                                          {1, UseTarget{.item = Item::knob,

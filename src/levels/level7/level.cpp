@@ -15,7 +15,10 @@ Level7::Level7(const LevelContext& context, Vars& vars)
                                  {Item::phone, 5},
                                  {Item::card, 6}},
                        .playUnmutes = true,
-                       .stacks = {{Item::bullet, &Vars::bulletCount}},
+                       .stacks = {{Item::bullet,
+                                   &Vars::bulletCount,
+                                   {&Vars::bullet1_taken, &Vars::bullet2_taken, &Vars::bullet3_taken},
+                                   {&Vars::bullet1_hitted, &Vars::bullet2_hitted, &Vars::bullet3_hitted}}},
                    },
                    {
                        .rooms =

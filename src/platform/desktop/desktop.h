@@ -21,7 +21,8 @@ public:
         std::string icon;          ///< The window's, a picture of the picture pack. None if empty.
     };
 
-    /// Opens the window. Throws if there is no display.
+    /// Opens the window. Throws if there is no display, or if another copy of the game plays on the same
+    /// saved games.
     Desktop(Config config, Log& log);
 
     Services services() { return {log_, storage_, sound_, network_, browser_, *this}; }
@@ -32,10 +33,13 @@ private:
     std::string architecture() const override { return config_.architecture; }
     void quit() override;
 
+    bool claimSaves();
+
     Config config_;
     Log& log_;
-    Window window_;
     FileStorage storage_;
+    bool claimed_;  ///< Before the window, so that a second copy leaves before it shows one.
+    Window window_;
     MixerSound sound_;
     SystemNetwork network_;
     SystemBrowser browser_;

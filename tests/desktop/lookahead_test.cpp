@@ -182,9 +182,9 @@ TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndEveryStateOfAMir
 }
 
 TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesOrDrewBeforeItHid) {
-    symbol.frames = 1;
-    symbol.placements = {{.picture = &rooms[0]}, {.picture = &closeUp}};
-    Clip& clip = stage.root().add("level/level");
+    const Symbol mist{.placements = {{.picture = &closeUp}}};
+    symbol.placements = {{.picture = &rooms[0]}, {.symbol = &mist, .name = "mist"}};
+    Clip& clip = stage.root().add("level/level").child("mist");
     const auto stepsToCloseUp = [&] {
         return stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), closeUp);
     };
@@ -201,6 +201,40 @@ TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesOrDrewBeforeItHi
     lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}});
     clip.hide();
     EXPECT_EQ(stepsTo(lookahead.likelyPictures(stage.root(), {}), closeUp), 1);
+}
+
+TEST_F(LookaheadTest, WhatAClipDrewIsForgottenWithTheClipThatCodeAddedAroundIt) {
+    const Symbol mist{.placements = {{.picture = &closeUp}}};
+    symbol.placements = {{.picture = &rooms[0]}, {.symbol = &mist, .name = "mist"}};
+    Lookahead lookahead;
+    const Drawing both{{.picture = &rooms[0]}, {.picture = &closeUp}};
+    Clip& level = stage.root().add("level/level");
+    lookahead.likelyPictures(stage.root(), both);
+
+    // The same placement in a level made afresh, as when the level is played again, starts as the art has
+    // it: hidden, a dialog's distance away.
+    level.remove();
+    Clip& again = stage.root().add("level/level");
+    again.child("mist").hide();
+    EXPECT_EQ(stepsTo(lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}}), closeUp), 2);
+    again.remove();
+
+    // A clip that code added has a placement of its own, which leaves with it: what it drew is not kept.
+    Clip& outer = stage.root().add("level/level");
+    outer.add("level/level");
+    lookahead.likelyPictures(stage.root(), both);
+    outer.hide();
+    EXPECT_EQ(stepsTo(lookahead.likelyPictures(stage.root(), {}), rooms[0]), 2);
+}
+
+TEST_F(LookaheadTest, TextInTheDrawingIsNoPictureToDecode) {
+    placeRooms(2);
+    stage.root().add("level/level");
+    const Drawing drawing{{.text = DrawnText{}}, {.picture = &rooms[0]}, {.text = DrawnText{}}};
+
+    const auto likely = Lookahead().likelyPictures(stage.root(), drawing);
+    EXPECT_THAT(picturesOf(likely), testing::Not(testing::Contains(nullptr)));
+    EXPECT_EQ(withinBudgets(likely, 100 * megabyte, 0).front(), &rooms[0]);
 }
 
 TEST_F(LookaheadTest, AFieldToTypeIntoBringsTheDevicesKeyboardAsNearAsItself) {

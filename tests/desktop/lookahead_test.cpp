@@ -109,8 +109,6 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     const int changes = stage.leadChanges();
     door.leadsTo(level, 21);
     EXPECT_EQ(stage.leadChanges(), changes);
-    // The arrows' leads are where the level goes next: its frames beside this one lie a step further.
-    EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[1]), 2);
     door.hide();
     EXPECT_EQ(stepsToFarRoom(), 2);
     door.show();
@@ -181,7 +179,7 @@ TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndEveryStateOfAMir
     EXPECT_EQ(stepsTo(likely, open), stepsTo(likely, shut));
 }
 
-TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesOrDrewBeforeItHid) {
+TEST_F(LookaheadTest, WhatAClipInSightPlacesButDoesNotDrawComesNextAndWhatAHiddenOnePlacesAStepLater) {
     const Symbol mist{.placements = {{.picture = &closeUp}}};
     symbol.placements = {{.picture = &rooms[0]}, {.symbol = &mist, .name = "mist"}};
     Clip& clip = stage.root().add("level/level").child("mist");
@@ -191,40 +189,36 @@ TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesOrDrewBeforeItHi
 
     // A close-up that grows in from nothing is drawn on the next frame.
     EXPECT_EQ(stepsToCloseUp(), 0);
+    // A dialog, or what a close-up covers and hides while it is open, as a room's mist.
     clip.hide();
-    EXPECT_EQ(stepsToCloseUp(), 2);
-
-    // Hidden after it was drawn, as a mist over a room that a close-up hides while open, it comes back as it
-    // was as soon as the close-up closes.
-    Lookahead lookahead;
-    clip.show();
-    lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}});
-    clip.hide();
-    EXPECT_EQ(stepsTo(lookahead.likelyPictures(stage.root(), {}), closeUp), 1);
+    EXPECT_EQ(stepsToCloseUp(), 1);
 }
 
 TEST_F(LookaheadTest, WhatAClipDrewIsForgottenWithTheClipThatCodeAddedAroundIt) {
-    const Symbol mist{.placements = {{.picture = &closeUp}}};
-    symbol.placements = {{.picture = &rooms[0]}, {.symbol = &mist, .name = "mist"}};
+    // A close-up on frame 2 of a hotspot, with a look of six large pictures that the code sets.
+    Picture looks[6];
+    Symbol look{.frames = 6};
+    for (int i = 0; i < 6; ++i) {
+        looks[i].pixelWidth = looks[i].pixelHeight = 1000;
+        look.placements.push_back({.picture = &looks[i], .first = i + 1, .last = i + 1});
+    }
+    const Symbol door{.frames = 2, .placements = {{.symbol = &look, .name = "dc", .first = 2, .last = 2}}};
+    symbol.placements = {{.picture = &rooms[0]}, {.symbol = &door, .name = "d1"}};
     Lookahead lookahead;
-    const Drawing both{{.picture = &rooms[0]}, {.picture = &closeUp}};
+    const auto stepsToLook = [&] {
+        return stepsTo(lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}}), looks[4]);
+    };
     Clip& level = stage.root().add("level/level");
-    lookahead.likelyPictures(stage.root(), both);
+    level.child("d1").gotoAndStop(2);
+    level.child("d1").child("dc").gotoAndStop(5);
+    lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &looks[4]}});
+    level.child("d1").gotoAndStop(1);
+    ASSERT_EQ(stepsToLook(), 1) << "as it was left";
 
-    // The same placement in a level made afresh, as when the level is played again, starts as the art has
-    // it: hidden, a dialog's distance away.
+    // The same placement in a level made afresh, as when the level is played again, starts as the art has it.
     level.remove();
-    Clip& again = stage.root().add("level/level");
-    again.child("mist").hide();
-    EXPECT_EQ(stepsTo(lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}}), closeUp), 2);
-    again.remove();
-
-    // A clip that code added has a placement of its own, which leaves with it: what it drew is not kept.
-    Clip& outer = stage.root().add("level/level");
-    outer.add("level/level");
-    lookahead.likelyPictures(stage.root(), both);
-    outer.hide();
-    EXPECT_EQ(stepsTo(lookahead.likelyPictures(stage.root(), {}), rooms[0]), 2);
+    stage.root().add("level/level");
+    EXPECT_EQ(stepsToLook(), 3);
 }
 
 TEST_F(LookaheadTest, TextInTheDrawingIsNoPictureToDecode) {
@@ -266,7 +260,7 @@ TEST_F(LookaheadTest, AFieldToTypeIntoBringsTheDevicesKeyboardAsNearAsItself) {
     view.gotoAndStop(3);
     EXPECT_THAT(stepsToKeyboard(), Each(0)) << "the field in sight, which may have the keyboard at once";
     view.hide();
-    EXPECT_THAT(stepsToKeyboard(), Each(2));
+    EXPECT_THAT(stepsToKeyboard(), Each(1));
     field.textField->width = 0;
     EXPECT_THAT(stepsToKeyboard(), Each(-1)) << "a field that only code writes";
 }

@@ -10,10 +10,12 @@
 namespace sevenlock {
 namespace {
 
+/// Of what a clip in sight places but does not draw: a close-up growing in from nothing, drawn on the next
+/// frame.
 constexpr int distanceOfUndrawn = 0;
-constexpr int distanceOfHidden = 2;
-/// Of what a hidden clip drew before it hid.
-constexpr int distanceOfHiddenSeen = 1;
+/// Of what a hidden clip places: a dialog, or what the clip drew before a close-up hid it, as a room's mist,
+/// which comes back as it was when the close-up closes.
+constexpr int distanceOfHidden = 1;
 /// How much further than its steps lies a page of the shell, seen from a level.
 constexpr int distanceOfPages = 2;
 /// A clip of so few frames shows its first or, once done, its last, as the game stands when it comes, so the
@@ -205,19 +207,18 @@ Lookahead::Slot& Lookahead::slotOf(const Picture& picture) {
     return slots_[id];
 }
 
-/// Of as many steps, small pictures come first: they are many, and ready soon. Then those of the timeline
-/// that shows the most: the rooms, then the many that may each open a close-up, then those around the level,
-/// which hardly ever move. Of two as near, the one named first goes first.
-void Lookahead::add(const Picture* picture, int steps, double shownArea, int depth) {
+/// Of as many steps, those of the timeline that shows the most go first: the rooms, then the many that may
+/// each open a close-up, then those around the level, which hardly ever move. Of two as near, the one named
+/// first goes first.
+void Lookahead::add(const Picture* picture, int steps, double shownArea) {
     if (picture == nullptr) return;
     Slot& slot = slotOf(*picture);
-    const bool large = !isSmall(*picture);
+    const Candidate candidate{{steps, -shownArea, named_++}, picture};
     if (slot.list != lists_) {
-        slot = {lists_, steps, large, shownArea, depth, named_++, false};
-        candidates_.push_back(picture);
-    } else if (!slot.drawn && std::tuple(steps, large, -shownArea, -depth) <
-                                  std::tuple(slot.steps, slot.large, -slot.shownArea, -slot.depth)) {
-        slot = {lists_, steps, large, shownArea, depth, named_++, false};
+        slot = {lists_, candidates_.size(), false};
+        candidates_.push_back(candidate);
+    } else if (!slot.drawn && candidate.rank < candidates_[slot.candidate].rank) {
+        candidates_[slot.candidate] = candidate;
     }
 }
 
@@ -261,7 +262,6 @@ void Lookahead::visit(Clip& root) {
         around.push_back(self);
         if (visited.parent != self) visited.depth = clips_[visited.parent].depth + 1;
         if (clip.lead().timeline != nullptr && clip.inReach()) {
-            learn(*clip.lead().timeline).ledList = lists_;
             leading_.push_back(&clip);
         }
         if (clip.symbol().frames == 0) return;
@@ -363,17 +363,6 @@ void Lookahead::addTimeline(Visited& visited) {
                         return governed.standsOn(current) && symbol != nullptr && symbol->frames > 0 &&
                                learn(*symbol).largestArea >= stageArea.width * stageArea.height;
                     });
-    // Where the presses lead is known, and one step away: the rest lies a step further.
-    const bool led = !playing && learnt.ledList == lists_;
-    // What a hidden clip places is a dialog, which opens less often than a timeline steps; what a clip in
-    // sight places but does not draw is a close-up growing in from nothing, drawn on the next frame. But what
-    // a clip drew before it was hidden comes back as it was, as a room's mist does when the close-up that hid
-    // it closes.
-    const std::vector<const Picture*>* drewBeforeHiding = nullptr;
-    if (!visited.inSight && !visited.page) {
-        if (const auto found = seen_.find(&clip.placement()); found != seen_.end())
-            drewBeforeHiding = &found->second.pictures;
-    }
     for (const Governed& governed : learnt.governed) {
         const Placement& placement = *governed.placement;
         const bool placed = governed.standsOn(current);
@@ -381,29 +370,23 @@ void Lookahead::addTimeline(Visited& visited) {
         if (placed && placement.picture == nullptr && !takesTyping(*placement.symbol)) continue;
         int distance = 0;
         if (placed) {
-            if (drewBeforeHiding != nullptr &&
-                std::ranges::find(*drewBeforeHiding, placement.picture) != drewBeforeHiding->end()) {
-                distance = distanceOfHiddenSeen;
-            } else {
-                distance = (visited.inSight ? distanceOfUndrawn : distanceOfHidden) +
-                           (visited.page ? distanceOfPages : 0);
-            }
+            distance = (visited.inSight ? distanceOfUndrawn : distanceOfHidden) +
+                       (visited.page ? distanceOfPages : 0);
         } else {
             distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
             if (run.first > 0 && (governed.last < run.first || governed.first > run.second))
                 distance += stepsAcrossRun;
             if (visited.hosts || visited.page) distance += distanceOfPages;
-            if (led) ++distance;
             // What a running timeline comes to next is sure, and soon: it goes before what waits for the
             // player.
             if (playing && governed.first > current)
                 distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
         }
         if (placement.picture != nullptr) {
-            add(placement.picture, distance, visited.shownArea, visited.depth);
+            add(placement.picture, distance, visited.shownArea);
         } else {
             forEachShown(placement, clip, [&](const Picture* picture, int away) {
-                add(picture, distance + away, visited.shownArea, visited.depth);
+                add(picture, distance + away, visited.shownArea);
             });
         }
     }
@@ -414,7 +397,7 @@ void Lookahead::addTimeline(Visited& visited) {
 void Lookahead::addLead(const Clip& clip) {
     const Clip::Lead& lead = clip.lead();
     const double fullStage = stageArea.width * stageArea.height;
-    const auto addShown = [&](const Picture* picture, int away) { add(picture, 1 + away, fullStage, 0); };
+    const auto addShown = [&](const Picture* picture, int away) { add(picture, 1 + away, fullStage); };
     for (const Governed& governed : learn(*lead.timeline).governed) {
         if (!governed.standsOn(lead.frame)) continue;
         if (governed.placement->picture != nullptr) {
@@ -455,13 +438,9 @@ std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing
         if (visited.learnt != nullptr) addTimeline(visited);
         if (leads < leading_.size() && leading_[leads] == visited.clip) addLead(*leading_[leads++]);
     }
-    std::ranges::sort(candidates_, [this](const Picture* one, const Picture* other) {
-        const Slot& first = slots_[one->id];
-        const Slot& second = slots_[other->id];
-        return std::tuple(first.steps, first.large, -first.shownArea, -first.depth, first.named) <
-               std::tuple(second.steps, second.large, -second.shownArea, -second.depth, second.named);
-    });
-    for (const Picture* picture : candidates_) pictures.push_back({picture, slots_[picture->id].steps});
+    std::ranges::sort(candidates_, {}, &Candidate::rank);
+    for (const Candidate& candidate : candidates_)
+        pictures.push_back({candidate.picture, std::get<0>(candidate.rank)});
     return pictures;
 }
 

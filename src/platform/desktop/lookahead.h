@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,7 +51,6 @@ private:
         /// Where a clip of it would come, as the list numbered `arrivalList` found.
         std::size_t arrivalList = 0;
         int arrival = 0;
-        std::size_t ledList = 0;  ///< The last list in which a press in reach led into it.
     };
     /// A clip of the tree, as the list found it: parents come before their children.
     struct Visited {
@@ -72,14 +72,15 @@ private:
         Handle<> maker;
         std::vector<const Picture*> pictures;
     };
+    /// A picture that may come, with the nearest rank that any timeline gives it.
+    struct Candidate {
+        std::tuple<int, double, std::size_t> rank;
+        const Picture* picture;
+    };
     /// Of a picture's file, within the current list.
     struct Slot {
         std::size_t list = 0;
-        int steps = 0;
-        bool large = false;
-        double shownArea = 0;
-        int depth = 0;
-        std::size_t named = 0;
+        std::size_t candidate = 0;  ///< Its place among the candidates.
         bool drawn = false;
     };
 
@@ -97,7 +98,7 @@ private:
     void forEachShown(const Placement& placement, const Clip& where, const Visit& visit);
     void addTimeline(Visited& visited);
     void addLead(const Clip& clip);
-    void add(const Picture* picture, int steps, double shownArea, int depth);
+    void add(const Picture* picture, int steps, double shownArea);
     Slot& slotOf(const Picture& picture);
     bool drawnNow(const Picture& picture) { return slotOf(picture).list == lists_ && slotOf(picture).drawn; }
 
@@ -107,7 +108,7 @@ private:
     std::vector<Visited> clips_;
     std::vector<const Picture*> drawn_;
     std::vector<const Clip*> leading_;
-    std::vector<const Picture*> candidates_;
+    std::vector<Candidate> candidates_;
     std::size_t lists_ = 0;  ///< Made so far.
     std::size_t named_ = 0;
     const Symbol* typingBoard_ = nullptr;  ///< The stage's, which never changes.

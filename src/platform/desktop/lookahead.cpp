@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <tuple>
 
 #include "platform/stage.h"
 
@@ -213,7 +212,11 @@ Lookahead::Slot& Lookahead::slotOf(const Picture& picture) {
 void Lookahead::add(const Picture* picture, int steps, double shownArea) {
     if (picture == nullptr) return;
     Slot& slot = slotOf(*picture);
-    const Candidate candidate{{steps, -shownArea, named_++}, picture};
+    // The stage's area in whole units takes 19 bits, and no list names a picture a million times.
+    const double stage = stageArea.width * stageArea.height;
+    const auto hidden = static_cast<std::uint64_t>(stage - std::clamp(shownArea, 0.0, stage));
+    const Candidate candidate{static_cast<std::uint64_t>(steps) << 44 | hidden << 20 | (named_++ & 0xFFFFF),
+                              picture};
     if (slot.list != lists_) {
         slot = {lists_, candidates_.size(), false};
         candidates_.push_back(candidate);
@@ -411,6 +414,7 @@ void Lookahead::addLead(const Clip& clip) {
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
     typingBoard_ = root.stage().typingBoard();
     ++lists_;
+    named_ = 0;
     candidates_.clear();
     std::vector<Likely> pictures;
     // The drawing comes first: what a close-up covers is wanted again as soon as that closes. Text has no
@@ -440,7 +444,7 @@ std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing
     }
     std::ranges::sort(candidates_, {}, &Candidate::rank);
     for (const Candidate& candidate : candidates_)
-        pictures.push_back({candidate.picture, std::get<0>(candidate.rank)});
+        pictures.push_back({candidate.picture, static_cast<int>(candidate.rank >> 44)});
     return pictures;
 }
 

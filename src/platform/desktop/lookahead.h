@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -72,9 +72,10 @@ private:
         Handle<> maker;
         std::vector<const Picture*> pictures;
     };
-    /// A picture that may come, with the nearest rank that any timeline gives it.
+    /// A picture that may come, with the nearest rank that any timeline gives it: lowest first, its steps,
+    /// then how little of the stage its timeline shows, then when it was named.
     struct Candidate {
-        std::tuple<int, double, std::size_t> rank;
+        std::uint64_t rank;
         const Picture* picture;
     };
     /// Of a picture's file, within the current list.

@@ -51,8 +51,8 @@ private:
 
 struct LookaheadTest : StageFixture {
     Picture rooms[4];
-    Picture closeUp;
-    Picture opened;
+    Picture closeUp{.pixelWidth = 1000, .pixelHeight = 1000};
+    Picture opened{.pixelWidth = 1000, .pixelHeight = 1000};
     /// A close-up that opens over a few frames.
     Symbol box{.frames = 6,
                .placements = {{.picture = &closeUp, .last = 6}, {.picture = &opened, .first = 2, .last = 6}}};
@@ -64,6 +64,8 @@ struct LookaheadTest : StageFixture {
         symbol.frames = 10 * count;
         rooms[0].area = stageArea;
         for (int i = 0; i < count; ++i) {
+            rooms[i].pixelWidth = 1600;
+            rooms[i].pixelHeight = 960;
             symbol.placements.push_back({.picture = &rooms[i], .first = 10 * i + 1, .last = 10 * i + 10});
         }
     }
@@ -119,6 +121,20 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     door.leadsTo(box, 2);
     EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), opened), 1)
         << "a timeline that no clip shows yet";
+}
+
+TEST_F(LookaheadTest, OfAsManyStepsWhatTheTimelineThatShowsTheMostComesToGoesFirst) {
+    // A hotspot's close-up, named first, and the far room, to which an arrow after it leads: both a step
+    // away.
+    placeRooms(4);
+    Symbol arrow{.hitArea = Rect{0, 0, 60, 60}};
+    symbol.placements.push_back({.symbol = &hotspot, .name = "d1", .last = 10});
+    symbol.placements.push_back({.symbol = &arrow, .name = "arrow", .last = 10});
+    Clip& level = stage.root().add("level/level");
+    level.child("arrow").leadsTo(level, 21);
+
+    const auto likely = picturesOf(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}));
+    EXPECT_LT(std::ranges::find(likely, &rooms[2]), std::ranges::find(likely, &closeUp));
 }
 
 TEST_F(LookaheadTest, APressCutAwayByTheStripsWindowOrOffTheStageLeadsNowhere) {

@@ -17,11 +17,6 @@ constexpr int distanceOfUndrawn = 0;
 constexpr int distanceOfHidden = 1;
 /// How much further than its steps lies a page of the shell, seen from a level.
 constexpr int distanceOfPages = 2;
-/// A clip of so few frames shows its first or, once done, its last, as the game stands when it comes, so the
-/// small pictures of both are as near.
-constexpr int fewFrames = 4;
-/// What the pictures of a set of states may take, all told.
-constexpr std::size_t maxStatesBytes = 2 * megabyte;
 
 /// A room may leave an edge of the stage to the strip of items.
 bool showsARoom(double area) {
@@ -105,7 +100,6 @@ Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     std::ranges::sort(learnt.changes);
     learnt.changes.erase(std::unique(learnt.changes.begin(), learnt.changes.end()), learnt.changes.end());
     learnt.setOfStates = isSetOfStates(learnt);
-    learnt.lamp = isLamp(learnt);
 
     std::vector<std::pair<const Symbol*, int>> inner;
     for (const Governed& governed : learnt.governed) {
@@ -138,11 +132,7 @@ const std::vector<Lookahead::Shown>& Lookahead::shownFrom(const Symbol& symbol, 
         const int steps =
             learnt.setOfStates ? 0 : stepsTo(learnt.changes, frame, governed.first, governed.last);
         if (const Picture* picture = governed.placement->picture) {
-            const bool eitherEnd = symbol.frames <= fewFrames && isSmall(*picture);
-            found.emplace_back(picture, eitherEnd
-                                            ? std::min(steps, stepsTo(learnt.changes, learnt.changes.back(),
-                                                                      governed.first, governed.last))
-                                            : steps);
+            found.emplace_back(picture, steps);
         } else {
             for (const Shown& shown : shownFrom(*governed.placement->symbol, 1))
                 found.emplace_back(shown.picture, steps + shown.away);
@@ -159,35 +149,13 @@ const std::vector<Lookahead::Shown>& Lookahead::shownFrom(const Symbol& symbol, 
     return learnt.shownFrom.emplace_back(frame, std::move(shown)).second;
 }
 
-/// A tile or a cell of a puzzle, or a mirror of several stages: still pictures, all small, which the code
-/// picks by the state of the game, so that any of them may show when it is entered. A clip of a few frames is
-/// one only if each frame shows a picture of its own, alone besides what stands on all of them: then it is no
-/// close-up opening.
-bool Lookahead::isSetOfStates(const Learnt& learnt) const {
-    std::vector<const Governed*> states;
-    for (const Governed& governed : learnt.governed) {
-        if (governed.first > 1 || governed.last < learnt.frames) states.push_back(&governed);
-    }
-    const auto changes = std::ssize(learnt.changes);
-    const bool onePerFrame =
-        std::ssize(states) == changes && std::ranges::all_of(states, [](const Governed* governed) {
-            return governed->first == governed->last;
-        });
-    if (changes <= 2 || (changes <= fewFrames && !onePerFrame)) return false;
-    std::size_t bytes = 0;
-    for (const Governed* governed : states) {
-        const Picture* picture = governed->placement->picture;
-        if (picture == nullptr || !isSmall(*picture) || !governed->placement->tracks.empty()) return false;
-        bytes += PictureCache::bytesOf(*picture);
-    }
-    return bytes <= maxStatesBytes;
-}
-
-/// A lamp, a switch or a mirror of a close-up: a clip of a few frames, each of small pictures only.
-bool Lookahead::isLamp(const Learnt& learnt) {
-    return learnt.frames > 1 && learnt.frames <= fewFrames &&
-           std::ranges::all_of(learnt.governed, [](const Governed& governed) {
-               return governed.placement->picture != nullptr && isSmall(*governed.placement->picture);
+/// A lamp, a tile or a cell of a puzzle, a mirror of several stages: a clip whose frames differ only by small
+/// still pictures, which the code picks by the state of the game, so that any of them may show when it comes.
+bool Lookahead::isSetOfStates(const Learnt& learnt) {
+    return learnt.changes.size() > 1 && std::ranges::all_of(learnt.governed, [&](const Governed& governed) {
+               const Picture* picture = governed.placement->picture;
+               return (governed.first == 1 && governed.last == learnt.frames) ||
+                      (picture != nullptr && isSmall(*picture) && governed.placement->tracks.empty());
            });
 }
 
@@ -323,13 +291,13 @@ void Lookahead::forEachShown(const Placement& placement, const Clip& where, cons
     // those within it: the mirror of a close-up in another room shows how far that is.
     const int arrival = arrivalFrame(where, *placement.symbol);
     // What the code cannot tell comes back as it was, unless the game has moved on meanwhile: its other
-    // frames lie a step further than they would. A lamp or a tile, whose every state is as likely, is no
-    // nearer as it was than otherwise.
+    // frames lie a step further than they would. A set of states, each as likely, is no nearer as it was
+    // than otherwise.
     int further = 0;
     if (const auto found = seen_.find(&placement); found != seen_.end()) {
         for (const Picture* picture : found->second.pictures) visit(picture, 0);
         const Learnt& learnt = learn(*placement.symbol);
-        further = arrival == 0 && !learnt.lamp && !learnt.setOfStates ? 1 : 0;
+        further = arrival == 0 && !learnt.setOfStates ? 1 : 0;
     }
     for (const Shown& shown : shownFrom(*placement.symbol, arrival))
         visit(shown.picture, shown.away + further);

@@ -47,7 +47,6 @@ private:
         /// The timelines within, at any depth, each once with the fewest steps to it.
         std::vector<std::pair<const Symbol*, int>> inner;
         bool setOfStates = false;
-        bool lamp = false;
         /// Where a clip of it would come, as the list numbered `arrivalList` found.
         std::size_t arrivalList = 0;
         int arrival = 0;
@@ -89,8 +88,7 @@ private:
     const std::vector<Shown>& shownFrom(const Symbol& symbol, int frame);
     /// As `Clip::arrivalFrame`, asked once a list: the game stands still while it is made.
     int arrivalFrame(const Clip& where, const Symbol& symbol);
-    bool isSetOfStates(const Learnt& learnt) const;
-    static bool isLamp(const Learnt& learnt);
+    static bool isSetOfStates(const Learnt& learnt);
     static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
     void visit(Clip& root);
     void remember();

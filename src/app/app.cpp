@@ -23,13 +23,13 @@ App::App(const Services& services, Art& art, const Settings& settings, std::uint
 
     // Its keys sound as a level's own do, through the level's switch of the effects.
     keyboard_ = std::make_unique<ScreenKeyboard>(stage_, [this] {
-        if (Level* level = host_ ? host_->currentSWF() : nullptr) level->playSound("numtext");
+        if (Level* level = host_ ? host_->runningLevel() : nullptr) level->playSound("numtext");
     });
 
-    auto host = std::make_unique<Ads>(services, AdServices{*displayAds_, *videoAds_, *ratingPrompt_},
-                                      settings.host, levels_);
+    auto host = std::make_unique<Shell>(services, AdServices{*displayAds_, *videoAds_, *ratingPrompt_},
+                                        settings.host, levels_);
     host_ = *host;
-    stage_.handle([&] { stage_.root().add(Ads::symbolName, std::move(host)); });
+    stage_.handle([&] { stage_.root().add(Shell::symbolName, std::move(host)); });
 }
 
 void App::deliver(DeviceEvent event) {

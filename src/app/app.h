@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/settings.h"
-#include "host/ads.h"
+#include "host/shell.h"
 #include "platform/local/screen_keyboard.h"
 #include "platform/stage.h"
 
@@ -31,7 +31,7 @@ public:
 
     Stage& stage() { return stage_; }
     const ScreenKeyboard& keyboard() const { return *keyboard_; }
-    Ads& host() { return *host_; }
+    Shell& host() { return *host_; }
     const LevelTable& levels() const { return levels_; }
     void deliver(DeviceEvent event);
 
@@ -42,7 +42,7 @@ private:
     std::shared_ptr<RatingPrompt> ratingPrompt_;
     std::unique_ptr<ScreenKeyboard> keyboard_;
     Stage stage_;  ///< After all that its clips refer to, so that they go first.
-    Handle<Ads> host_;
+    Handle<Shell> host_;
 };
 
 }  // namespace sevenlock

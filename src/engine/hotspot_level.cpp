@@ -29,7 +29,7 @@ void HotspotLevel::showSideArrows(bool shown) {
 
 void HotspotLevel::enterRoom(bool firstOfRun) {
     const Room& entered = room();
-    if (firstOfRun) Rstr = Tstr = "";
+    if (firstOfRun) rightTarget = leftTarget = "";
 
     // Only a continued game brings a close-up along, and only one that can still be opened. A save made while
     // one was closing would otherwise leave every hotspot dead.
@@ -43,21 +43,21 @@ void HotspotLevel::enterRoom(bool firstOfRun) {
         child(arrow).leadsTo(*this, label);
         target = label;
     };
-    aim("Left_btn", Tstr, entered.left);
-    aim("Right_btn", Rstr, entered.right);
+    aim("Left_btn", leftTarget, entered.left);
+    aim("Right_btn", rightTarget, entered.right);
 }
 
 const std::string& HotspotLevel::targetOf(std::string_view arrow) const {
-    if (arrow == "Right_btn") return Rstr;
-    return arrow == "Left_btn" ? Tstr : lstr;
+    if (arrow == "Right_btn") return rightTarget;
+    return arrow == "Left_btn" ? leftTarget : downTarget;
 }
 
 void HotspotLevel::pressArrow(std::string_view arrow) {
     playSound("Button");
-    panMdFun();
-    DisabledFunc();
+    selectNothing();
+    closeInputGate();
     after(layout_.moveDelay, [this, &target = targetOf(arrow)] {
-        EnabledFunc();
+        openInputGate();
         goToRoom(target);
     });
 }
@@ -66,10 +66,10 @@ void HotspotLevel::showCaption(int item) {
     child("ntxt").gotoAndStop(item != 0 ? Frame(item) : Frame("end"));
 }
 
-void HotspotLevel::pannalscontentclicks(int item) {
+void HotspotLevel::pressStripItem(int item) {
     playSound("Button");
     if (isSelected(item)) {
-        Level::panMdFun();
+        Level::selectNothing();
     } else {
         select(item);
         showCaption(item);
@@ -81,17 +81,17 @@ void HotspotLevel::examine(int item) {
     if (const auto view = viewFor(item)) child("panel").gotoAndStop(*view);
 }
 
-void HotspotLevel::coomonremo() {
+void HotspotLevel::spendPressedItem() {
     playSound("Button");
-    if (anothermov != 0) putAway(anothermov);
-    funloop();
-    Level::panMdFun();
+    if (pressedLastThisRun != 0) putAway(pressedLastThisRun);
+    layOutItems();
+    Level::selectNothing();
 }
 
-void HotspotLevel::PanelSpliceFun(int item) {
+void HotspotLevel::removeFromStrip(int item) {
     putAway(item);
-    panMdFun();
-    funloop();
+    selectNothing();
+    layOutItems();
 }
 
 }  // namespace sevenlock

@@ -35,17 +35,17 @@ public:
     /// The list of the room on screen.
     HotspotList roomHotspots() const { return room().hotspots; }
     /// Takes a hotspot off a list for good. Its container shows that the next time it builds its room.
-    void MarrSpliceFun(HotspotList list, int hotspot) { std::erase(list.in(record()), hotspot); }
+    void retireFromList(HotspotList list, int hotspot) { std::erase(list.in(record()), hotspot); }
     void showSideArrows(bool shown);
 
     void pickUp(Clip& picture, int item) override;
-    void coomonremo() override;
-    void PanelSpliceFun(int item) override;
+    void spendPressedItem() override;
+    void removeFromStrip(int item) override;
 
     /// Puts an item at the head of the strip, with a sparkle at the marker `called1` and a spin.
-    void subtakeInv(int item);
+    void flyIntoStrip(int item);
     /// The sparkle alone, for a further piece of an item that is held.
-    void subtakeInv1(int item);
+    void takeAnotherPiece(int item);
 
 protected:
     struct Room {
@@ -56,21 +56,21 @@ protected:
     };
     struct Layout {
         std::vector<Room> rooms;
-        Time moveDelay = 20ms;                                       ///< From an arrow's press to the move.
-        Glow blow = {.colour = 0xFFFF33, .blur = 7, .strength = 2};  ///< Of a newly picked item.
+        Time moveDelay = 20ms;  ///< From an arrow's press to the move.
+        Glow pickUpGlow = {.colour = 0xFFFF33, .blur = 7, .strength = 2};  ///< Of a newly picked item.
     };
 
     HotspotLevel(const LevelContext& context, HotspotRecord& record, Config config, Layout layout);
 
     void enterRoom(bool firstOfRun) override;
     void pressArrow(std::string_view arrow) override;
-    void pannalscontentclicks(int item) override;
+    void pressStripItem(int item) override;
     void showCaption(int item) override;
     void pickUpAnother(Clip& picture, int item) override;
     /// Opens the pressed item's view, if it has one.
     virtual void examine(int item);
-    virtual void zoomfun1(int item);        ///< A new item has finished its spin.
-    virtual void EventremovFun1(int item);  ///< The sparkle of a further piece is over.
+    virtual void finishPickUpSpin(int item);           ///< A new item has finished its spin.
+    virtual void finishAnotherPieceSparkle(int item);  ///< The sparkle of a further piece is over.
 
     const std::string& targetOf(std::string_view arrow) const;
     /// Moves the marker onto a picture, and hides the picture when the sparkle is over.
@@ -80,14 +80,14 @@ private:
     const Room& room() const;
     void startSparkle();
     void stopSparkle();
-    void EventremovFun(int item);  ///< The sparkle of a new item is over: it spins in.
+    void spinNewItemIn(int item);  ///< The sparkle of a new item is over: it spins in.
 
     Layout layout_;
     /// Stands in for a room that the art has and the layout lacks: it aims no arrow and has no hotspots.
     Room unlaidRoom_{.hotspots = &HotspotRecord::unlaidHotspots};
-    std::string Rstr;  ///< Where the Right arrow leads.
-    std::string Tstr;  ///< Where the Left arrow leads.
-    std::string lstr;  ///< Where the Down arrow leads: nowhere.
+    std::string rightTarget;  ///< Where the Right arrow leads.
+    std::string leftTarget;   ///< Where the Left arrow leads.
+    std::string downTarget;   ///< Where the Down arrow leads: nowhere.
 };
 
 /// How long a picked picture stays where it lay, under the sparkle.

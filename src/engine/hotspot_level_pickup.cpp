@@ -6,12 +6,12 @@ namespace sevenlock {
 
 void HotspotLevel::pickUp(Clip& picture, int item) {
     markPicture(picture);
-    subtakeInv(item);
+    flyIntoStrip(item);
 }
 
 void HotspotLevel::pickUpAnother(Clip& picture, int item) {
     markPicture(picture);
-    subtakeInv1(item);
+    takeAnotherPiece(item);
 }
 
 void HotspotLevel::markPicture(Clip& picture) {
@@ -19,46 +19,46 @@ void HotspotLevel::markPicture(Clip& picture) {
     tween(picture, sparkleTime, {.visible = false});
 }
 
-void HotspotLevel::subtakeInv(int item) {
+void HotspotLevel::flyIntoStrip(int item) {
     hold(item);
     startSparkle();
     showCaption(0);
     tween(stripContent(), 300ms, {.y = 0});
-    itemClip(item).setGlow(layout_.blow);
+    itemClip(item).setGlow(layout_.pickUpGlow);
     itemClip(item).setScale(0);
-    after(sparkleTime, [this, item] { EventremovFun(item); });
+    after(sparkleTime, [this, item] { spinNewItemIn(item); });
 }
 
-void HotspotLevel::EventremovFun(int item) {
+void HotspotLevel::spinNewItemIn(int item) {
     stopSparkle();
-    tween(itemClip(item), 800ms, {.scale = 1, .rotation = 360}, [this, item] { zoomfun1(item); });
+    tween(itemClip(item), 800ms, {.scale = 1, .rotation = 360}, [this, item] { finishPickUpSpin(item); });
 }
 
-void HotspotLevel::zoomfun1(int item) {
+void HotspotLevel::finishPickUpSpin(int item) {
     // By its number, not as the head of the list: a second item may have come meanwhile.
     itemClip(item).setGlow(std::nullopt);
-    after(100ms, [this] { EnabledFunc(); });
+    after(100ms, [this] { openInputGate(); });
 }
 
-void HotspotLevel::subtakeInv1(int item) {
+void HotspotLevel::takeAnotherPiece(int item) {
     startSparkle();
-    after(300ms, [this, item] { EventremovFun1(item); });
+    after(300ms, [this, item] { finishAnotherPieceSparkle(item); });
 }
 
-void HotspotLevel::EventremovFun1(int /*item*/) {
+void HotspotLevel::finishAnotherPieceSparkle(int /*item*/) {
     stopSparkle();
     after(400ms, [this] {
         stripContent().child("anim").setX(500);
-        EnabledFunc();
+        openInputGate();
     });
 }
 
 void HotspotLevel::startSparkle() {
-    DisabledFunc();
+    closeInputGate();
     playSound("object");
     clearItemMarks();
     clearSlotMarks();
-    funloop();
+    layOutItems();
     onStage(Event::tick, [this] { emitStar(child("called1").position(), 200ms); });
 }
 

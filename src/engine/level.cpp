@@ -22,11 +22,11 @@ void Level::set(Flag flag) {
 }
 
 void Level::playSound(std::string_view name) {
-    if (!ef_mut) context_.sound.play(name);
+    if (!effectsMuted) context_.sound.play(name);
 }
 
-void Level::BgonFun() {
-    if (once) context_.sound.loop(config_.music);
+void Level::restartMusic() {
+    if (roomEntered) context_.sound.loop(config_.music);
 }
 
 void Level::goToRoom(std::string_view label) {
@@ -34,14 +34,14 @@ void Level::goToRoom(std::string_view label) {
 }
 
 void Level::markFinished() {
-    cancel(tInt);
+    cancel(countdownTimer);
     record_.TopCount = 0;
-    gameStatus = true;
+    levelFinished = true;
 }
 
-void Level::allremovedfuns() {
-    FinResetFun();
-    cancel(gid);
+void Level::endRun() {
+    endSavedGame();
+    cancel(scoreTimer);
     for (const char* name : arrows) {
         if (Clip* arrow = find(name)) unhook(*arrow);
     }
@@ -54,7 +54,7 @@ void Level::onFrame(int frame) {
     } else if (currentLabel() == page::title) {
         showTitlePage();
     } else if (currentLabel() == page::instructions) {
-        context_.host.ListenerFun();
+        context_.host.hookLevelControls();
     } else if (currentLabel() == page::final) {
         showFinalPage();
     }
@@ -67,43 +67,43 @@ bool Level::isRoomFrame(int frame) const {
 }
 
 void Level::showTitlePage() {
-    mutStart = bg_mut = ef_mut = false;
-    gametimeStart = gametimePause = timedeactive = false;
-    resetvaribl();
-    onPress(child("play_btn"), [this] { playNow1(); });
+    soundPanelSliding = musicMuted = effectsMuted = false;
+    playStarted = soundPanelOpen = wentToBackground = false;
+    resetOwnFields();
+    onPress(child("play_btn"), [this] { playFromTitlePage(); });
     child("loadbtn").gotoAndStop(hasSavedGame() ? 1 : 2);
-    context_.host.ListenerFun();
+    context_.host.hookLevelControls();
 }
 
-void Level::playNow1() {
+void Level::playFromTitlePage() {
     playSound("Button");
-    resetvaribl();
-    record_.reset_fun();
-    record_.so.clear();
+    resetOwnFields();
+    record_.resetFields();
+    record_.saveSlot.clear();
     gotoAndStop(page::instructions);
 }
 
 void Level::showRoom(int frame) {
     record_.lastFrame = frame;
-    record_.so.data()["lastFrame"] = frame;
-    const bool firstOfRun = !once;
-    if (firstOfRun) coomonfunscalls();
+    record_.saveSlot.data()["lastFrame"] = frame;
+    const bool firstOfRun = !roomEntered;
+    if (firstOfRun) setUpRunOnce();
     if (currentFrame() == frame) enterRoom(firstOfRun);
 }
 
-void Level::coomonfunscalls() {
-    EnabledFunc();
-    once = true;
-    if (!bg_mut) BgonFun();
+void Level::setUpRunOnce() {
+    openInputGate();
+    roomEntered = true;
+    if (!musicMuted) restartMusic();
     for (const char* name : arrows) {
         if (Clip* arrow = find(name)) onPress(*arrow, [this, name] { pressArrow(name); });
     }
     showCaption(0);
-    inventrys();
-    Level::funloop();
+    hookItemClips();
+    Level::layOutItems();
     leadToViews();
     refreshBadges();
-    context_.host.ListenerFun();
+    context_.host.hookLevelControls();
     setUpRun();
 }
 
@@ -111,30 +111,30 @@ void Level::showFinalPage() {
     // A pick-up or a room change still under way would reach for a strip that is gone.
     dropOwnWork();
     child("total_txt").setText(std::to_string(score));
-    resetvaribl();
-    record_.reset_fun();
-    FinResetFun();
+    resetOwnFields();
+    record_.resetFields();
+    endSavedGame();
     setInputEnabled(true);
-    context_.host.ListenerFun();
-    onPress(child("again_btn"), [this] { playNow(); });
+    context_.host.hookLevelControls();
+    onPress(child("again_btn"), [this] { playAgain(); });
 }
 
-void Level::playNow() {
+void Level::playAgain() {
     gotoAndStop(page::title);
 }
 
-void Level::resetvaribl() {
+void Level::resetOwnFields() {
     fields_.reset();
-    once = false;
-    anothermov = 0;
-    if (config_.playUnmutes) mutStart = bg_mut = ef_mut = false;
+    roomEntered = false;
+    pressedLastThisRun = 0;
+    if (config_.playUnmutes) soundPanelSliding = musicMuted = effectsMuted = false;
 }
 
-void Level::FinResetFun() {
-    gametimeStart = false;
-    gameStatus = true;
-    record_.so.clear();
-    cancel(tInt);
+void Level::endSavedGame() {
+    playStarted = false;
+    levelFinished = true;
+    record_.saveSlot.clear();
+    cancel(countdownTimer);
     context_.sound.stopAll();
 }
 

@@ -18,7 +18,7 @@ class LevelHost {
 public:
     virtual ~LevelHost() = default;
     /// Hooks the host's handlers on those of its buttons that the level shows now.
-    virtual void ListenerFun() = 0;
+    virtual void hookLevelControls() = 0;
 };
 
 struct LevelContext {
@@ -44,23 +44,23 @@ public:
 
     // What the host uses.
 
-    void saveFun();  ///< Writes the game to its slot, if a room has been entered.
-    void loadFun();  ///< Reads it back.
-    void GoFun();    ///< Goes to the saved room.
-    void BgonFun();  ///< Starts the music afresh, if a room has been entered.
+    void saveGame();       ///< Writes the game to its slot, if a room has been entered.
+    void loadGame();       ///< Reads it back.
+    void goToSavedRoom();  ///< Goes to the saved room.
+    void restartMusic();   ///< Starts the music afresh, if a room has been entered.
 
-    bool once = false;           ///< A room has been entered in this run, so there is a game to save.
-    bool gameStatus = false;     ///< The level is finished.
-    bool gametimeStart = false;  ///< Play has begun: the clocks count.
-    bool gametimePause = false;  ///< The sound panel is open.
-    bool timedeactive = false;   ///< The app went to the background during play.
-    bool mutStart = false;       ///< The sound panel is sliding in.
-    bool bg_mut = false;         ///< The music is muted.
-    bool ef_mut = false;         ///< The effects are muted.
+    bool roomEntered = false;        ///< A room has been entered in this run, so there is a game to save.
+    bool levelFinished = false;      ///< The level is finished.
+    bool playStarted = false;        ///< Play has begun: the clocks count.
+    bool soundPanelOpen = false;     ///< The sound panel is open.
+    bool wentToBackground = false;   ///< The app went to the background during play.
+    bool soundPanelSliding = false;  ///< The sound panel is sliding in.
+    bool musicMuted = false;         ///< The music is muted.
+    bool effectsMuted = false;       ///< The effects are muted.
     int score = 0;
-    double timeCnt = countdownSeconds;  ///< What is left of the countdown.
-    TimerId tInt = 0;                   ///< The host's countdown interval.
-    TimerId gid = 0;                    ///< The host's score interval.
+    double countdownLeft = countdownSeconds;  ///< What is left of the countdown.
+    TimerId countdownTimer = 0;               ///< The host's countdown interval.
+    TimerId scoreTimer = 0;                   ///< The host's score interval.
 
     /// Every key as a save made now would hold it.
     SlotData snapshot() const;
@@ -80,21 +80,20 @@ public:
 
     // The play cycle.
 
-    void DisabledFunc() {
+    void closeInputGate() {
         setInputEnabled(false);
     }  ///< Closes the input gate. One switch: the last call wins.
-    virtual void EnabledFunc() { setInputEnabled(true); }  ///< Opens the input gate.
+    virtual void openInputGate() { setInputEnabled(true); }  ///< Opens the input gate.
     void playSound(std::string_view name);
     /// Moves to a room. A label that no frame carries leaves the level where it is.
     void goToRoom(std::string_view label);
     /// The escape has begun: stops the countdown and marks the level finished.
     void markFinished();
-    void
-    allremovedfuns();  ///< Ends play: erases the saved game, stops clocks and sounds, unhooks the controls.
+    void endRun();  ///< Ends play: erases the saved game, stops clocks and sounds, unhooks the controls.
 
     // Items. They are numbered from 1.
 
-    std::vector<int> array;  ///< The held items, newest first.
+    std::vector<int> heldItems;  ///< The held items, newest first.
 
     Clip& itemClip(int item) const { return stripContent().child("md", item); }
     bool isSelected(int item) const { return itemClip(item).currentFrame() == 2; }
@@ -107,11 +106,11 @@ public:
     /// Null if the item is a single one.
     const StackedItem* stackOf(int item) const;
     /// Uses up the item pressed last. Removes nothing if that is not held.
-    virtual void coomonremo() = 0;
+    virtual void spendPressedItem() = 0;
     /// Takes an item out of the strip, selected or not.
-    virtual void PanelSpliceFun(int item) = 0;
-    virtual void panMdFun();  ///< Selects nothing, and blanks the caption.
-    virtual void funloop();   ///< Lays the held items out on the slots.
+    virtual void removeFromStrip(int item) = 0;
+    virtual void selectNothing();  ///< Selects nothing, and blanks the caption.
+    virtual void layOutItems();    ///< Lays the held items out on the slots.
     /// Closes the examine panel, with nothing selected and no caption.
     void closePanel();
 
@@ -136,7 +135,7 @@ protected:
     virtual void mendLoadedGame() {}
     /// An arrow was pressed: `Right_btn`, `Left_btn`, `Up_btn` or `Down_btn`, whichever the level has.
     virtual void pressArrow(std::string_view arrow) = 0;
-    virtual void pannalscontentclicks(int item) = 0;  ///< An item in the strip was pressed.
+    virtual void pressStripItem(int item) = 0;  ///< An item in the strip was pressed.
     /// A further part of a held item has been counted. Like a pick-up, it must come to `refreshBadges`.
     virtual void pickUpAnother(Clip& picture, int item) { pickUp(picture, item); }
     /// Shows an item's caption, or none for 0.
@@ -163,9 +162,9 @@ protected:
     void emitStar(Point from, Time life, int frame = 0);
 
     Library library;
-    int ans = 0;  ///< The item pressed last.
-    /// The same, but only within this run: what `coomonremo` uses up. 0 for none.
-    int anothermov = 0;
+    int pressedLast = 0;  ///< The item pressed last.
+    /// The same, but only within this run: what `spendPressedItem` uses up. 0 for none.
+    int pressedLastThisRun = 0;
 
 private:
     void onFrame(int frame) final;
@@ -177,12 +176,12 @@ private:
     void showTitlePage();
     void showRoom(int frame);
     void showFinalPage();
-    void playNow1();         ///< Play: erases the saved game and starts a new one.
-    void playNow();          ///< Play again.
-    void coomonfunscalls();  ///< The one-time setup of a run.
-    void inventrys();        ///< Hooks the item clips.
-    void resetvaribl();      ///< The document's own fields back to their start values.
-    void FinResetFun();      ///< Erases the saved game and stops the countdown and all sound.
+    void playFromTitlePage();  ///< Play: erases the saved game and starts a new one.
+    void playAgain();          ///< Play again.
+    void setUpRunOnce();       ///< The one-time setup of a run.
+    void hookItemClips();      ///< Hooks the item clips.
+    void resetOwnFields();     ///< The document's own fields back to their start values.
+    void endSavedGame();       ///< Erases the saved game and stops the countdown and all sound.
 
     LevelContext context_;
     StateRecord& record_;

@@ -7,24 +7,24 @@
 
 namespace sevenlock {
 
-void Level::inventrys() {
+void Level::hookItemClips() {
     for (int item = 1; item <= config_.total; ++item) {
         onPress(itemClip(item), [this, item] {
-            ans = anothermov = item;
+            pressedLast = pressedLastThisRun = item;
             itemClip(item).setAlpha(1);
-            pannalscontentclicks(item);
+            pressStripItem(item);
         });
     }
 }
 
-void Level::panMdFun() {
+void Level::selectNothing() {
     showCaption(0);
     clearItemMarks();
     clearSlotMarks();
 }
 
-void Level::funloop() {
-    for (int place = 0; const int item : array) itemClip(item).moveTo(slotClip(place++).position());
+void Level::layOutItems() {
+    for (int place = 0; const int item : heldItems) itemClip(item).moveTo(slotClip(place++).position());
 }
 
 const StackedItem* Level::stackOf(int item) const {
@@ -44,11 +44,11 @@ void Level::take(Clip& picture, int item) {
 void Level::spend(int item) {
     const StackedItem* stack = stackOf(item);
     if (stack == nullptr) {
-        coomonremo();
+        spendPressedItem();
         return;
     }
     --stack->count.in(record_);
-    panMdFun();
+    selectNothing();
     refreshBadges();
 }
 
@@ -58,14 +58,14 @@ void Level::refreshBadges() {
         Clip& badge = itemClip(stack.item).child("gtxt");
         badge.show();
         badge.setText(std::to_string(count));
-        if (count > 0 || std::ranges::count(array, stack.item) == 0) continue;
+        if (count > 0 || std::ranges::count(heldItems, stack.item) == 0) continue;
         putAway(stack.item);
-        Level::funloop();
+        Level::layOutItems();
     }
 }
 
 void Level::closePanel() {
-    Level::panMdFun();
+    Level::selectNothing();
     child("panel").gotoAndStop(1);
 }
 
@@ -73,8 +73,8 @@ void Level::select(int item) {
     clearItemMarks();
     clearSlotMarks();
     itemClip(item).gotoAndStop(2);
-    const auto held = std::ranges::find(array, item);
-    if (held != array.end()) slotClip(static_cast<int>(held - array.begin())).gotoAndStop(2);
+    const auto held = std::ranges::find(heldItems, item);
+    if (held != heldItems.end()) slotClip(static_cast<int>(held - heldItems.begin())).gotoAndStop(2);
 }
 
 void Level::clearItemMarks() {
@@ -87,16 +87,16 @@ void Level::clearSlotMarks() {
 
 /// No game that was played leads here with the item held already or the strip full, but an edited save can.
 void Level::hold(int item) {
-    std::erase(array, item);
-    if (std::ssize(array) == config_.slots) putAway(array.back());
-    array.insert(array.begin(), item);
+    std::erase(heldItems, item);
+    if (std::ssize(heldItems) == config_.slots) putAway(heldItems.back());
+    heldItems.insert(heldItems.begin(), item);
     leadToViews();
 }
 
 void Level::putAway(int item) {
     // Outside the strip's window on every page, whichever way it pages.
     constexpr Point parked{1500, 1000};
-    std::erase(array, item);
+    std::erase(heldItems, item);
     itemClip(item).moveTo(parked);
     itemClip(item).leadsNowhere();
 }
@@ -104,7 +104,7 @@ void Level::putAway(int item) {
 /// What the player may examine next is decoded ahead, of the items that the strip shows at the moment: the
 /// others are out of reach, and a lead from them counts for nothing.
 void Level::leadToViews() {
-    for (const int item : array) {
+    for (const int item : heldItems) {
         if (const auto view = config_.views.find(item); view != config_.views.end())
             itemClip(item).leadsTo(child("panel"), view->second);
     }

@@ -16,7 +16,7 @@ LineLevel::LineLevel(const LevelContext& context, StateRecord& record, Config co
 
 void LineLevel::setUpRun() {
     showPanel(1);
-    onPress(child("panel").child("btn"), [this] { btncloserfuns(); });
+    onPress(child("panel").child("btn"), [this] { pressPanelClose(); });
 }
 
 void LineLevel::showPanel(int frame) {
@@ -25,12 +25,12 @@ void LineLevel::showPanel(int frame) {
     panel.gotoAndStop(frame);
 }
 
-void LineLevel::btncloserfuns() {
+void LineLevel::pressPanelClose() {
     showPanel(1);
     clearSlotMarks();
 }
 
-void LineLevel::pannalscontentclicks(int item) {
+void LineLevel::pressStripItem(int item) {
     select(item);
     showCaption(item);
     examine(item);
@@ -40,21 +40,21 @@ void LineLevel::examine(int item) {
     if (const auto view = viewFor(item)) showPanel(*view);
 }
 
-void LineLevel::coomonremo() {
-    panMdFun();
-    if (anothermov != 0) putAway(anothermov);
-    funloop();
+void LineLevel::spendPressedItem() {
+    selectNothing();
+    if (pressedLastThisRun != 0) putAway(pressedLastThisRun);
+    layOutItems();
 }
 
-void LineLevel::PanelSpliceFun(int item) {
+void LineLevel::removeFromStrip(int item) {
     putAway(item);
-    funloop();
+    layOutItems();
 }
 
-void LineLevel::funloop() {
-    EnabledFunc();
+void LineLevel::layOutItems() {
+    openInputGate();
     clearSlotMarks();
-    for (int place = 0; const int item : array) seat(itemClip(item), slotClip(place++).position());
+    for (int place = 0; const int item : heldItems) seat(itemClip(item), slotClip(place++).position());
 }
 
 }  // namespace sevenlock

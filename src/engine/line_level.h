@@ -9,18 +9,18 @@ namespace sevenlock {
 /// gate.
 class LineLevel : public Level {
 public:
-    void coomonremo() override;
-    void PanelSpliceFun(int item) override;
-    void funloop() override;
+    void spendPressedItem() override;
+    void removeFromStrip(int item) override;
+    void layOutItems() override;
 
 protected:
     LineLevel(const LevelContext& context, StateRecord& record, Config config);
 
     void setUpRun() override;
-    void pannalscontentclicks(int item) override;
+    void pressStripItem(int item) override;
     /// Opens the pressed item's view, if it has one.
     virtual void examine(int item);
-    virtual void btncloserfuns();  ///< The panel's close button was pressed.
+    virtual void pressPanelClose();  ///< The panel's close button was pressed.
     /// Brings one held item to its slot.
     virtual void seat(Clip& item, Point slot) { item.moveTo(slot); }
 

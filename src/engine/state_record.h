@@ -10,20 +10,20 @@ namespace sevenlock {
 /// A level's progress. It lives as long as the app; each level derives its own and declares its flags in it.
 struct StateRecord {
     /// `highestHotspot` is that of the level's fullest room.
-    StateRecord(Storage& storage, std::string slot, int highestHotspot) : so(storage, std::move(slot)) {
+    StateRecord(Storage& storage, std::string slot, int highestHotspot) : saveSlot(storage, std::move(slot)) {
         fields.number("TopCount", TopCount, {0, highestHotspot});
     }
     virtual ~StateRecord() = default;
 
     /// Every field back to its start value. The slot is cleared separately.
-    void reset_fun() { fields.reset(); }
+    void resetFields() { fields.reset(); }
     /// Notes that no close-up is open.
     virtual void clearCloseUp() {
         TopCount = 0;
         HitClip = false;
     }
 
-    SaveSlot so;  ///< The level's save slot.
+    SaveSlot saveSlot;  ///< The level's save slot.
     SavedFields fields;
 
     int TopCount = 0;                     ///< The number of the open close-up, 0 for none.
@@ -33,7 +33,7 @@ struct StateRecord {
     SAVED_KEYS(unused({"menu_clicked"}, false));
 };
 
-/// Names a field of some level's record, as `&MyVar8::open3` does, for code that serves every level.
+/// Names a field of some level's record, as `&Level2State::open3` does, for code that serves every level.
 template <class T>
 class FieldOf {
 public:

@@ -22,12 +22,12 @@ void InventoryScroller::turn(int pages) {
     const bool moves = page >= 0 && page < config_.pages;
 
     if (config_.deselects == Deselects::always || (config_.deselects == Deselects::whenItMoves && moves)) {
-        level().panMdFun();
+        level().selectNothing();
     }
     if (!moves) return;
-    level().DisabledFunc();
+    level().closeInputGate();
     const Point target = config_.page * page;
-    tween(content, config_.duration, {.x = target.x, .y = target.y}, [this] { level().EnabledFunc(); });
+    tween(content, config_.duration, {.x = target.x, .y = target.y}, [this] { level().openInputGate(); });
 }
 
 void PanelCloseButton::onFrame(int /*frame*/) {

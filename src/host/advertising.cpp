@@ -1,12 +1,12 @@
 // The banner, the interstitial and the rating prompt. The player never sees one of them fail.
 
-#include "host/ads.h"
+#include "host/shell.h"
 
 namespace sevenlock {
 
-void Ads::openDisplayAds() {
+void Shell::openDisplayAds() {
     if (!adServices_.display.supported()) return services_.log.debug("display ads are not supported");
-    adServices_.display.initialise(settings_.bta, [this](const DisplayAds::Notice& notice) {
+    adServices_.display.initialise(settings_.bannerUnit, [this](const DisplayAds::Notice& notice) {
         using enum DisplayAds::Notice::Kind;
         services_.log.debug(numbered("display ad notice ", static_cast<int>(notice.kind)));
         if (notice.kind == failed) onFailedReceiveAd(notice);
@@ -14,23 +14,23 @@ void Ads::openDisplayAds() {
     });
 }
 
-void Ads::showSmartBanner() {
+void Shell::showSmartBanner() {
     if (adServices_.display.supported()) adServices_.display.showBanner();
 }
 
-void Ads::destroyAd() {
+void Shell::destroyAd() {
     if (adServices_.display.supported()) adServices_.display.removeBanner();
 }
 
-void Ads::preloadInterstitialAd() {
+void Shell::preloadInterstitialAd() {
     try {
-        adServices_.display.loadInterstitial(settings_.ita);
+        adServices_.display.loadInterstitial(settings_.interstitialUnit);
     } catch (const DisplayAds::Refusal& refusal) {
         services_.log.debug(std::string("interstitial refused: ") + refusal.what());
     }
 }
 
-void Ads::showPendingInterstitial() {
+void Shell::showPendingInterstitial() {
     if (!adServices_.display.supported()) return;
     if (adServices_.display.interstitialReady()) {
         adServices_.display.showInterstitial();
@@ -39,7 +39,7 @@ void Ads::showPendingInterstitial() {
     }
 }
 
-void Ads::onFailedReceiveAd(const DisplayAds::Notice& failure) {
+void Shell::onFailedReceiveAd(const DisplayAds::Notice& failure) {
     services_.log.debug("no ad: " + failure.reason);
     if (failure.format == DisplayAds::Format::interstitial) {
         preloadInterstitialAd();
@@ -49,11 +49,11 @@ void Ads::onFailedReceiveAd(const DisplayAds::Notice& failure) {
     }
 }
 
-void Ads::onScreenDismissed() {
+void Shell::onScreenDismissed() {
     preloadInterstitialAd();
 }
 
-void Ads::openRatingPrompt() {
+void Shell::openRatingPrompt() {
     if (!adServices_.rating.supported()) return services_.log.debug("the rating prompt is not supported");
     adServices_.rating.create(
         {
@@ -72,7 +72,7 @@ void Ads::openRatingPrompt() {
         });
 }
 
-void Ads::showRatingsPageNow() {
+void Shell::showRatingsPageNow() {
     if (adServices_.rating.supported()) adServices_.rating.openStorePage();
 }
 

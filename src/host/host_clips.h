@@ -2,7 +2,7 @@
 
 // The clips inside the entry clip. Each is written beside the handlers that it calls.
 
-#include "host/ads.h"
+#include "host/shell.h"
 
 namespace sevenlock {
 

@@ -6,7 +6,7 @@
 
 namespace sevenlock {
 
-void Ads::deliver(DeviceEvent event) {
+void Shell::deliver(DeviceEvent event) {
     // Only a phone sends an app away without warning.
     const bool phone = services_.system.architecture() == "ARM";
     switch (event) {
@@ -23,80 +23,81 @@ void Ads::deliver(DeviceEvent event) {
         case DeviceEvent::networkChanged: isConnectionOn(); break;
         case DeviceEvent::quitting:
             // Unlike a trip to the background, this happens on every device, and nothing comes after it.
-            if (level_) level_->saveFun();
+            if (level_) level_->saveGame();
             break;
     }
 }
 
-void Ads::handleDeactivate() {
+void Shell::handleDeactivate() {
     if (level_) {
         services_.sound.stopAll();
-        if (level_->gametimeStart) {
-            level_->timedeactive = true;
+        if (level_->playStarted) {
+            level_->wentToBackground = true;
             stopClocks();
         }
-        level_->saveFun();
+        level_->saveGame();
     }
-    if (onMenuPage()) timedeactive = true;
+    if (onMenuPage()) backgroundFromMenu = true;
     releaseLoadingAnimation();
 }
 
-void Ads::onResume() {
+void Shell::onResume() {
     if (level_) {
-        if (level_->timedeactive && level_->gametimeStart && !myVar.monVal) resumePlay();
-        if (hasWifi && playHasBegun()) myVar.monVal = false;
-        level_->timedeactive = false;
+        if (level_->wentToBackground && level_->playStarted && !state_.offlineUnresumed) resumePlay();
+        if (networkFound && playHasBegun()) state_.offlineUnresumed = false;
+        level_->wentToBackground = false;
     }
-    timedeactive = false;
+    backgroundFromMenu = false;
     releaseLoadingAnimation();
 }
 
 /// Starts music and clocks again, as far as the player has not stopped them.
-void Ads::resumePlay() {
-    if (myVar.Hint_clicked) return;
-    if (!level_->bg_mut) level_->BgonFun();
-    if (!level_->gametimePause) startClocks();
+void Shell::resumePlay() {
+    if (state_.offerOpen) return;
+    if (!level_->musicMuted) level_->restartMusic();
+    if (!level_->soundPanelOpen) startClocks();
 }
 
-void Ads::releaseLoadingAnimation() {
+void Shell::releaseLoadingAnimation() {
     Clip* animation = onMenuPage() ? child("red2").find("load_mc") : nullptr;
     if (animation != nullptr && animation->currentFrame() >= LoadingAnimation::holdFrame - 1)
         animation->play();
 }
 
-void Ads::handleKeys() {
-    if (level_) level_->saveFun();
+void Shell::handleKeys() {
+    if (level_) level_->saveGame();
 }
 
-void Ads::isConnectionOn() {
+void Shell::isConnectionOn() {
     // A device that lists nothing has told us nothing new.
     if (const auto interfaces = services_.network.interfaces(); interfaces && !interfaces->empty()) {
-        hasWifi = std::ranges::any_of(*interfaces, &NetworkInterface::active);
+        networkFound = std::ranges::any_of(*interfaces, &NetworkInterface::active);
     }
-    if (hasWifi) {
+    if (networkFound) {
         endOfflinePause();
     } else if (onMenuPage()) {
         beginOfflinePause();
     }
 }
 
-void Ads::beginOfflinePause() {
-    myVar.monVal = gameInterPause = true;
+void Shell::beginOfflinePause() {
+    state_.offlineUnresumed = offlinePause = true;
     after(10ms, [this] {
-        if (!gameInterPause) return;
+        if (!offlinePause) return;
         child("popUp").show();
         services_.sound.stopAll();
         if (level_) stopClocks();
     });
 }
 
-void Ads::endOfflinePause() {
+void Shell::endOfflinePause() {
     child("popUp").hide();
-    if (gameInterPause && gametimeStart) showSmartBanner();
-    gameInterPause = false;
-    if (!myVar.monVal || !playHasBegun()) return;
-    myVar.monVal = false;
-    if (level_ && !level_->gameStatus && !level_->timedeactive && level_->currentLabel() != page::final) {
+    if (offlinePause && pagesPassed) showSmartBanner();
+    offlinePause = false;
+    if (!state_.offlineUnresumed || !playHasBegun()) return;
+    state_.offlineUnresumed = false;
+    if (level_ && !level_->levelFinished && !level_->wentToBackground &&
+        level_->currentLabel() != page::final) {
         resumePlay();
     }
 }

@@ -11,40 +11,40 @@ constexpr int lastSlotOfFirstPage = 5;
 
 }  // namespace
 
-void Ads::m_load(int num) {
-    if (tmc || !nArr.contains(num)) return;
-    tmc = child("lmc").child("m", num);
-    myVar.ntmc = num;
-    SourceMovie();
+void Shell::loadLevel(int num) {
+    if (loadingSlot || !levels_.contains(num)) return;
+    loadingSlot = child("lmc").child("m", num);
+    state_.menuSlot = num;
+    startLoadingAnimation();
 }
 
-void Ads::SourceMovie() {
+void Shell::startLoadingAnimation() {
     child("lmc").hide();
     child("red2").gotoAndStop(LoadingHolder::loadingFrame);
 }
 
 void LoadingHolder::onFrame(int frame) {
-    if (frame == loadedFrame) host().LoadCompleteFun();
+    if (frame == loadedFrame) host().createLevel();
 }
 
 void LoadingAnimation::onFrame(int frame) {
-    Ads& ads = host();
+    Shell& shell = host();
     if (frame == 1) {
         after(1s, [this] { gotoAndPlay(2); });
     } else if (frame == holdFrame) {
-        if (ads.timedeactive) stop();
+        if (shell.backgroundFromMenu) stop();
     } else if (frame == interstitialFrame) {
-        if (!ads.gameInterPause && !ads.timedeactive) ads.showPendingInterstitial();
+        if (!shell.offlinePause && !shell.backgroundFromMenu) shell.showPendingInterstitial();
     } else if (frame == totalFrames()) {
         enclosing<LoadingHolder>()->gotoAndStop(LoadingHolder::loadedFrame);
     }
 }
 
-void Ads::LoadCompleteFun() {
-    const LevelEntry* found = entryOf(*this, nArr, myVar.ntmc);
+void Shell::createLevel() {
+    const LevelEntry* found = entryOf(*this, levels_, state_.menuSlot);
     if (found == nullptr) {
         // Back to the menu, as if the level had been left.
-        tmc = {};
+        loadingSlot = {};
         child("lmc").show();
         return;
     }
@@ -55,71 +55,71 @@ void Ads::LoadCompleteFun() {
     child("red").add(entry.symbol, std::move(level)).gotoAndStop(page::title);
 
     // A tap meant for the loading screen must not land on Play, which erases the saved game.
-    DisabledFunc();
+    closeInputGate();
     after(100ms, [this] {
-        EnabledFunc();
-        ListenerFun();
+        openInputGate();
+        hookLevelControls();
     });
 }
 
-void Ads::ListenerFun() {
+void Shell::hookLevelControls() {
     if (!level_) return;
     const auto hookIfShown = [this](std::string_view name, auto handler, Event event = Event::click) {
         if (Clip* button = level_->find(name)) on(event, *button, handler);
     };
-    hookIfShown("more_btn", [this] { morebtn_fun(); });
-    hookIfShown("mute_btn", [this] { muteFun(); });
+    hookIfShown("more_btn", [this] { openMoreGames(); });
+    hookIfShown("mute_btn", [this] { openSoundPanel(); });
     hookIfShown("rateBtn", [this] { showRatingsPageNow(); });
-    hookIfShown("hm_btn", [this] { nc_Fun(); });
-    hookIfShown("next_btns", [this] { nxtpage(); });
-    hookIfShown("walk_btn", [this] { walk_fun(); });
-    hookIfShown("NextLev", [this] { NextLev_fun(); });
+    hookIfShown("hm_btn", [this] { openHomeDialog(); });
+    hookIfShown("next_btns", [this] { beginNewGame(); });
+    hookIfShown("walk_btn", [this] { openWalkthroughOffer(); });
+    hookIfShown("NextLev", [this] { startNextLevel(); });
 
     const std::string_view label = level_->currentLabel();
     if (label == page::title && level_->child("loadbtn").currentFrame() == 1) {
-        hookIfShown("loadbtn", [this] { loadbtn_fun(); });
+        hookIfShown("loadbtn", [this] { continueGame(); });
     }
     if (label == page::final)
         hookIfShown(
-            "again_btn", [this] { playNow(); }, Event::press);
+            "again_btn", [this] { playAgain(); }, Event::press);
 
     // Every page calls this as it appears, and none of them shows the countdown.
-    if (!level_->once) child("SampTxt").setText("");
+    if (!level_->roomEntered) child("SampTxt").setText("");
 }
 
-void Ads::nxtpage() {
-    myVar.monopen = true;
-    level_->timeCnt = Level::countdownSeconds;
-    level_->gametimeStart = true;
-    initAds();
+void Shell::beginNewGame() {
+    state_.playBegun = true;
+    level_->countdownLeft = Level::countdownSeconds;
+    level_->playStarted = true;
+    restartCountdown();
     startScoreTimer();
     level_->gotoAndStop(page::firstRoom);
     showCountdown();
 }
 
-void Ads::loadbtn_fun() {
-    level_->gametimeStart = true;
+void Shell::continueGame() {
+    level_->playStarted = true;
     startCountdown();
-    myVar.monopen = true;
-    level_->loadFun();
+    state_.playBegun = true;
+    level_->loadGame();
     showCountdown();
-    level_->GoFun();
+    level_->goToSavedRoom();
     startScoreTimer();
 }
 
-void Ads::playNow() {
-    ListenerFun();
+void Shell::playAgain() {
+    hookLevelControls();
 }
 
 void HomeDialog::onFrame(int /*frame*/) {
-    onClick(child("hmeyes_Btn"), [this] { host().hmeyes_Fun(); });
-    onClick(child("hmeno_Btn"), [this] { host().hmeno_Fun(); });
+    onClick(child("hmeyes_Btn"), [this] { host().leaveLevel(); });
+    onClick(child("hmeno_Btn"), [this] { host().stayInLevel(); });
 }
 
-void Ads::nc_Fun() {
+void Shell::openHomeDialog() {
     Clip& dialog = child("HomeMc");
     const Clip* continueButton = level_->find("loadbtn");
-    if (level_->once) {
+    if (level_->roomEntered) {
         dialog.gotoAndStop("saving");
     } else if (continueButton != nullptr && continueButton->currentFrame() == 1) {
         dialog.gotoAndStop("keeping");
@@ -130,40 +130,41 @@ void Ads::nc_Fun() {
     stopClocks();
 }
 
-void Ads::hmeno_Fun() {
+void Shell::stayInLevel() {
     child("HomeMc").hide();
-    if (level_->gametimeStart) startClocks();
+    if (level_->playStarted) startClocks();
 }
 
-void Ads::hmeyes_Fun() {
+void Shell::leaveLevel() {
     child("HomeMc").hide();
     endPlay();
     services_.sound.stopAll();
-    level_->saveFun();
+    level_->saveGame();
     removeLevel();
 }
 
-void Ads::NextLev_fun() {
+void Shell::startNextLevel() {
     endPlay();
-    if (myVar.ntmc == lastSlotOfFirstPage) child("lmc").gotoAndStop(2);
+    if (state_.menuSlot == lastSlotOfFirstPage) child("lmc").gotoAndStop(2);
     removeLevel();
-    m_load(myVar.ntmc + 1);
+    loadLevel(state_.menuSlot + 1);
 }
 
-void Ads::endPlay() {
+void Shell::endPlay() {
     Level& level = *level_;
-    level.mutStart = level.gametimePause = level.bg_mut = level.ef_mut = level.gametimeStart = false;
+    level.soundPanelSliding = level.soundPanelOpen = level.musicMuted = level.effectsMuted =
+        level.playStarted = false;
     soundPanel().showSettings();
     stopClocks();
-    myVar.monopen = false;
+    state_.playBegun = false;
     level.stop();
 }
 
-void Ads::removeLevel() {
+void Shell::removeLevel() {
     level_->remove();
-    tmc = {};
+    loadingSlot = {};
     closeOffer();
-    myVar.screenDismiss = false;
+    state_.videoWatched = false;
     child("SampTxt").setText("");
     child("lmc").show();
 }

@@ -4,9 +4,9 @@
 
 namespace sevenlock {
 
-Ads::Ads(const Services& services, const AdServices& adServices, HostSettings settings,
-         const LevelTable& levels)
-    : services_(services), adServices_(adServices), settings_(std::move(settings)), nArr(levels) {
+Shell::Shell(const Services& services, const AdServices& adServices, HostSettings settings,
+             const LevelTable& levels)
+    : services_(services), adServices_(adServices), settings_(std::move(settings)), levels_(levels) {
     classes_.bind<Splash>("splash");
     classes_.bind<PrivacyLink>("privacy_link");
     classes_.bind<LevelMenu>("menu");
@@ -22,7 +22,7 @@ Ads::Ads(const Services& services, const AdServices& adServices, HostSettings se
     openVideoAds();
 }
 
-void Ads::onFrame(int frame) {
+void Shell::onFrame(int frame) {
     switch (frame) {
         case splashPage:
             child("popUp").hide();
@@ -30,51 +30,51 @@ void Ads::onFrame(int frame) {
             break;
         case titlePage:
             preloadInterstitialAd();
-            onPress(child("play_btn"), [this] { playNow1(); });
+            onPress(child("play_btn"), [this] { playFromTitlePage(); });
             hookPageLinks();
             break;
         case instructionsPage:
-            onPress(child("next_btns"), [this] { nxtpage1(); });
+            onPress(child("next_btns"), [this] { showMenuAfterInstructions(); });
             hookPageLinks();
             break;
         default: showMenuPage();
     }
 }
 
-void Ads::hookPageLinks() {
-    onClick(child("more_btn"), [this] { morebtn_fun(); });
+void Shell::hookPageLinks() {
+    onClick(child("more_btn"), [this] { openMoreGames(); });
     onClick(child("rateBtn"), [this] { showRatingsPageNow(); });
 }
 
-void Ads::showMenuPage() {
+void Shell::showMenuPage() {
     child("watch_vid").hide();
     child("HomeMc").hide();
     showSmartBanner();
     isConnectionOn();
 }
 
-void Ads::startFun(int first, int last) {
+void Shell::hookMenuSlots(int first, int last) {
     for (int num = first; num <= last; ++num) {
-        onClick(child("lmc").child("m", num), [this, num] { m_load(num); });
+        onClick(child("lmc").child("m", num), [this, num] { loadLevel(num); });
     }
 }
 
-void Ads::playNow1() {
+void Shell::playFromTitlePage() {
     gotoAndStop(instructionsPage);
 }
 
-void Ads::nxtpage1() {
-    gametimeStart = true;
+void Shell::showMenuAfterInstructions() {
+    pagesPassed = true;
     gotoAndStop(menuPage);
 }
 
-void Ads::morebtn_fun() {
+void Shell::openMoreGames() {
     services_.browser.open(settings_.developerPage);
 }
 
 void Splash::onFrame(int frame) {
     if (frame == 1) gotoAndPlay(2);
-    if (frame == totalFrames()) host().gotoAndStop(Ads::titlePage);
+    if (frame == totalFrames()) host().gotoAndStop(Shell::titlePage);
 }
 
 void PrivacyLink::onFrame(int /*frame*/) {
@@ -82,7 +82,7 @@ void PrivacyLink::onFrame(int /*frame*/) {
 }
 
 void LevelMenu::onFrame(int frame) {
-    if (frame == 1) host().startFun(1, Ads::slotCount);
+    if (frame == 1) host().hookMenuSlots(1, Shell::slotCount);
 }
 
 }  // namespace sevenlock

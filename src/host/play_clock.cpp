@@ -1,6 +1,6 @@
 // The countdown and the score timer. The level holds their ids, so that its finale can stop them.
 
-#include "host/ads.h"
+#include "host/shell.h"
 
 namespace sevenlock {
 namespace {
@@ -9,57 +9,57 @@ constexpr int pointsPerSecond = 7;
 
 }  // namespace
 
-void Ads::startCountdown() {
-    cancel(level_->tInt);
-    level_->tInt = every(1s, [this] { timerFun(); });
+void Shell::startCountdown() {
+    cancel(level_->countdownTimer);
+    level_->countdownTimer = every(1s, [this] { tickCountdown(); });
 }
 
-void Ads::startScoreTimer() {
-    cancel(level_->gid);
-    level_->gid = every(1s, [this] { gametimer(); });
+void Shell::startScoreTimer() {
+    cancel(level_->scoreTimer);
+    level_->scoreTimer = every(1s, [this] { tickScore(); });
 }
 
-void Ads::startClocks() {
+void Shell::startClocks() {
     startCountdown();
     startScoreTimer();
 }
 
-void Ads::stopClocks() {
-    cancel(level_->tInt);
-    cancel(level_->gid);
+void Shell::stopClocks() {
+    cancel(level_->countdownTimer);
+    cancel(level_->scoreTimer);
 }
 
-void Ads::initAds() {
-    if (level_->gameStatus) {
-        cancel(level_->tInt);
+void Shell::restartCountdown() {
+    if (level_->levelFinished) {
+        cancel(level_->countdownTimer);
     } else {
-        level_->timeCnt = Level::countdownSeconds;
+        level_->countdownLeft = Level::countdownSeconds;
         startCountdown();
     }
 }
 
-bool Ads::clocksCount() const {
-    return level_->gametimeStart && gametimeStart && !timedeactive && !gameInterPause && !myVar.Hint_clicked;
+bool Shell::clocksCount() const {
+    return level_->playStarted && pagesPassed && !backgroundFromMenu && !offlinePause && !state_.offerOpen;
 }
 
 /// Running out costs the player nothing: the countdown starts over.
-void Ads::timerFun() {
+void Shell::tickCountdown() {
     if (!level_) return;
-    if (level_->currentLabel() == page::final) cancel(level_->tInt);
-    if (!clocksCount() || level_->gameStatus) return;
-    level_->timeCnt -= 1;
+    if (level_->currentLabel() == page::final) cancel(level_->countdownTimer);
+    if (!clocksCount() || level_->levelFinished) return;
+    level_->countdownLeft -= 1;
     showCountdown();
-    if (level_->timeCnt <= 0) initAds();
+    if (level_->countdownLeft <= 0) restartCountdown();
 }
 
-void Ads::showCountdown() {
-    child("SampTxt").setText(std::to_string(static_cast<int>(level_->timeCnt)));
+void Shell::showCountdown() {
+    child("SampTxt").setText(std::to_string(static_cast<int>(level_->countdownLeft)));
 }
 
-void Ads::gametimer() {
+void Shell::tickScore() {
     if (!level_) return;
-    ListenerFun();
-    if (level_->currentLabel() == page::final) cancel(level_->gid);
+    hookLevelControls();
+    if (level_->currentLabel() == page::final) cancel(level_->scoreTimer);
     if (clocksCount()) level_->score += pointsPerSecond;
 }
 

@@ -9,27 +9,27 @@ constexpr double parkedY = -650;
 
 }  // namespace
 
-SoundPanel& Ads::soundPanel() const {
+SoundPanel& Shell::soundPanel() const {
     return dynamic_cast<SoundPanel&>(child("mute_bg"));
 }
 
-void Ads::muteFun() {
-    if (level_->mutStart) return;
-    level_->mutStart = level_->gametimePause = true;
+void Shell::openSoundPanel() {
+    if (level_->soundPanelSliding) return;
+    level_->soundPanelSliding = level_->soundPanelOpen = true;
     stopClocks();
     // The level's title page unmutes behind the panel's back.
     soundPanel().showSettings();
     slideSoundPanel(0, 2ms);
 }
 
-void Ads::slideSoundPanel(double y, Time duration) {
-    DisabledFunc();
-    tween(soundPanel(), duration, {.x = 0, .y = y}, [this] { mutTween(); });
+void Shell::slideSoundPanel(double y, Time duration) {
+    closeInputGate();
+    tween(soundPanel(), duration, {.x = 0, .y = y}, [this] { soundPanelArrived(); });
 }
 
-void Ads::mutTween() {
-    if (level_) level_->mutStart = false;
-    EnabledFunc();
+void Shell::soundPanelArrived() {
+    if (level_) level_->soundPanelSliding = false;
+    openInputGate();
 }
 
 void SoundPanel::onFrame(int /*frame*/) {
@@ -41,34 +41,34 @@ void SoundPanel::onFrame(int /*frame*/) {
 }
 
 void SoundPanel::showSettings() {
-    const Level* level = host().currentSWF();
-    child("bg_snd").gotoAndStop(level != nullptr && level->bg_mut ? 2 : 1);
-    child("e_snd").gotoAndStop(level != nullptr && level->ef_mut ? 2 : 1);
+    const Level* level = host().runningLevel();
+    child("bg_snd").gotoAndStop(level != nullptr && level->musicMuted ? 2 : 1);
+    child("e_snd").gotoAndStop(level != nullptr && level->effectsMuted ? 2 : 1);
 }
 
 void SoundPanel::close() {
-    Level* level = host().currentSWF();
+    Level* level = host().runningLevel();
     if (level == nullptr) return;
     host().startClocks();
     child("cls").gotoAndStop(2);
-    level->mutStart = level->gametimePause = false;
+    level->soundPanelSliding = level->soundPanelOpen = false;
     host().slideSoundPanel(parkedY, 20ms);
 }
 
 void SoundPanel::toggleMusic() {
-    Level* level = host().currentSWF();
+    Level* level = host().runningLevel();
     if (level == nullptr) return;
-    level->bg_mut = !level->bg_mut;
-    if (level->bg_mut) {
+    level->musicMuted = !level->musicMuted;
+    if (level->musicMuted) {
         host().services_.sound.stopAll();
     } else {
-        level->BgonFun();
+        level->restartMusic();
     }
     showSettings();
 }
 
 void SoundPanel::toggleEffects() {
-    if (Level* level = host().currentSWF()) level->ef_mut = !level->ef_mut;
+    if (Level* level = host().runningLevel()) level->effectsMuted = !level->effectsMuted;
     showSettings();
 }
 

@@ -6,72 +6,72 @@
 
 namespace sevenlock {
 
-void Ads::openVideoAds() {
+void Shell::openVideoAds() {
     if (!adServices_.video.supported()) return services_.log.debug("video ads are not supported");
-    adServices_.video.configure({.consentApplies = true, .consent = "0"}, settings_.android_app_id,
-                                settings_.android_video_zone,
+    adServices_.video.configure({.consentApplies = true, .consent = "0"}, settings_.videoAppId,
+                                settings_.videoZone,
                                 [this](const VideoAds::Notice& notice) { handleInterstitialEvent(notice); });
 }
 
-void Ads::requestVideoAd() {
-    RequestFilled = false;
-    if (adServices_.video.supported()) adServices_.video.request(settings_.android_video_zone);
+void Shell::requestVideoAd() {
+    videoAdLoaded = false;
+    if (adServices_.video.supported()) adServices_.video.request(settings_.videoZone);
 }
 
-void Ads::handleInterstitialEvent(const VideoAds::Notice& notice) {
+void Shell::handleInterstitialEvent(const VideoAds::Notice& notice) {
     using enum VideoAds::Notice::Kind;
     services_.log.debug(numbered("video ad notice ", static_cast<int>(notice.kind)));
-    if (notice.ad && notice.ad->zone == settings_.android_video_zone) interstitialVideoAd = notice.ad;
+    if (notice.ad && notice.ad->zone == settings_.videoZone) interstitialVideoAd = notice.ad;
 
-    if (notice.kind == filled && interstitialVideoAd) RequestFilled = true;
+    if (notice.kind == filled && interstitialVideoAd) videoAdLoaded = true;
     if (notice.kind == notFilled || notice.kind == closed) requestVideoAd();
-    if (notice.kind == closed && myVar.Hint_clicked && !myVar.screenDismiss) {
-        myVar.screenDismiss = true;
+    if (notice.kind == closed && state_.offerOpen && !state_.videoWatched) {
+        state_.videoWatched = true;
         openWalkthrough();
     }
 }
 
-void Ads::walk_fun() {
+void Shell::openWalkthroughOffer() {
     child("watch_vid").show();
-    myVar.Hint_clicked = true;
+    state_.offerOpen = true;
     stopClocks();
     services_.sound.stopAll();
 }
 
 void WalkthroughOffer::onFrame(int /*frame*/) {
-    onClick(child("vid_Btn"), [this] { answer(host().myVar.yes_Clicked); });
-    onClick(child("vidNo_Btn"), [this] { answer(host().myVar.no_Clicked); });
+    onClick(child("vid_Btn"), [this] { answer(host().state_.offerAccepted); });
+    onClick(child("vidNo_Btn"), [this] { answer(host().state_.offerDeclined); });
 }
 
 void WalkthroughOffer::answer(bool& clicked) {
-    if (!std::exchange(clicked, true)) host().playVideo();
+    if (!std::exchange(clicked, true)) host().answerWalkthroughOffer();
 }
 
-void Ads::playVideo() {
-    if (std::exchange(myVar.yes_Clicked, false)) {
-        if (myVar.screenDismiss || !RequestFilled) {
+void Shell::answerWalkthroughOffer() {
+    if (std::exchange(state_.offerAccepted, false)) {
+        if (state_.videoWatched || !videoAdLoaded) {
             openWalkthrough();
-        } else if (!gameInterPause) {
+        } else if (!offlinePause) {
             adServices_.video.show(*interstitialVideoAd);
         }
     }
-    if (myVar.no_Clicked) {
+    if (state_.offerDeclined) {
         closeOffer();
-        if (hasWifi) startClocks();
-        if (!level_->bg_mut) level_->BgonFun();
+        if (networkFound) startClocks();
+        if (!level_->musicMuted) level_->restartMusic();
     }
 }
 
-void Ads::closeOffer() {
-    myVar.Hint_clicked = myVar.yes_Clicked = myVar.no_Clicked = false;
+void Shell::closeOffer() {
+    state_.offerOpen = state_.offerAccepted = state_.offerDeclined = false;
     child("watch_vid").hide();
 }
 
 /// Music and clocks stay stopped: the return from the browser starts them.
-void Ads::openWalkthrough() {
+void Shell::openWalkthrough() {
     closeOffer();
     const auto index = static_cast<std::size_t>(slot() - 1);
-    if (index < settings_.my_VIDEO_ID.size()) services_.browser.open(settings_.my_VIDEO_ID[index]);
+    if (index < settings_.walkthroughPages.size()) services_.browser.open(settings_.walkthroughPages[index]);
 }
 
 }  // namespace sevenlock

@@ -5,7 +5,7 @@
 namespace sevenlock {
 
 void HotspotContainer::onFrame(int /*frame*/) {
-    MoveFun1();
+    buildHotspots();
 }
 
 Clip& HotspotContainer::backButton() const {
@@ -19,7 +19,7 @@ int HotspotContainer::closeUpAround(const Clip& clip) const {
     return 0;
 }
 
-void HotspotContainer::MoveFun1() {
+void HotspotContainer::buildHotspots() {
     if (!onStage()) return;
     for (Clip* hotspot : series("d")) hotspot->gotoAndStop(2);
     // A hotspot's frame script may retire another, or rebuild the room: walk a copy, and skip the retired.
@@ -27,55 +27,55 @@ void HotspotContainer::MoveFun1() {
     for (const int k : listed) {
         if (std::ranges::count(hotspots(), k) == 0) continue;
         child("d", k).gotoAndStop(1);
-        onClick(child("d", k), [this, k] { m_fun1(k); });
+        onClick(child("d", k), [this, k] { openHotspot(k); });
     }
     const int open = level().record().TopCount;
     if (std::ranges::count(hotspots(), open) > 0) {
-        setFun(open);
+        raiseAndOpen(open);
     } else if (open != 0) {
         // It was retired from elsewhere while open. It stays on screen, but a save must not name it.
         level().record().clearCloseUp();
     }
 }
 
-void HotspotContainer::m_fun1(int hotspot) {
+void HotspotContainer::openHotspot(int hotspot) {
     if (level().record().HitClip) return;
     level().record().TopCount = hotspot;
-    setFun(hotspot);
+    raiseAndOpen(hotspot);
 }
 
-void HotspotContainer::setFun(int hotspot) {
+void HotspotContainer::raiseAndOpen(int hotspot) {
     level().showSideArrows(false);
     child("d", hotspot).gotoAndStop(2);
     Clip& closeUp = child("m", hotspot);
-    mclip.raise(level().record(), closeUp);
+    openCloseUp.raise(level().record(), closeUp);
     closeUp.gotoAndStop(2);
-    DScaleFun();
+    growContent();
 }
 
-void HotspotContainer::DScaleFun() {
+void HotspotContainer::growContent() {
     // The content's first script may have closed it again.
-    if (!mclip) return;
+    if (!openCloseUp) return;
     if (!zooms() || level().record().down_num == 1) {
         backButton().show();
         return;
     }
     level().record().down_num = 1;
-    level().DisabledFunc();
-    Clip& content = mclip->child("dc");
+    level().closeInputGate();
+    Clip& content = openCloseUp->child("dc");
     content.setScale(0);
     content.setAlpha(0);
     tween(content, config_.zoom, {.scale = 1, .alpha = 1}, [this] {
-        if (mclip) backButton().show();
-        level().EnabledFunc();
+        if (openCloseUp) backButton().show();
+        level().openInputGate();
     });
 }
 
-void HotspotContainer::dFun22() {
-    if (!mclip || shrinking_) return;
-    Clip* content = mclip->find("dc");
+void HotspotContainer::closeWithShrink() {
+    if (!openCloseUp || shrinking_) return;
+    Clip* content = openCloseUp->find("dc");
     if (!zooms() || content == nullptr) {
-        endFun();
+        closeNow();
         return;
     }
     shrinking_ = true;
@@ -85,61 +85,61 @@ void HotspotContainer::dFun22() {
     // Whatever the content began now would be cut off when the shrink ends, with the item for it spent.
     content->setInputEnabled(false);
     content->dropPendingWork();
-    tween(*content, config_.zoom, config_.shrunk, [this] { dFun33(); });
+    tween(*content, config_.zoom, config_.shrunk, [this] { finishShrink(); });
 }
 
-void HotspotContainer::dFun33() {
+void HotspotContainer::finishShrink() {
     if (!shrinking_) return;
-    level().EnabledFunc();
-    endFun();
+    level().openInputGate();
+    closeNow();
 }
 
-void HotspotContainer::endFun() {
+void HotspotContainer::closeNow() {
     close(true);
 }
 
-void HotspotContainer::endFun1() {
+void HotspotContainer::closeNowLeavingFrames() {
     close(false);
 }
 
 void HotspotContainer::close(bool rewind) {
     if (!onStage()) return;
     shrinking_ = false;
-    mclip.lower(level().record());
+    openCloseUp.lower(level().record());
     level().showSideArrows(true);
     backButton().hide();
     // Before the room looks come back, so that one which starts an animation keeps the gate closed.
-    if (zooms() && config_.gate == Gate::opensOnClose) level().EnabledFunc();
+    if (zooms() && config_.gate == Gate::opensOnClose) level().openInputGate();
     if (rewind) {
         for (Clip* closeUp : series("m")) closeUp->gotoAndStop(1);
     }
-    MoveFun1();
+    buildHotspots();
 }
 
-void HotspotContainer::arrSpliceFun(int hotspot) {
+void HotspotContainer::retireHotspot(int hotspot) {
     if (!onStage()) return;
     level().record().clearCloseUp();
     std::erase(hotspots(), hotspot);
     unhook(child("d", hotspot));
-    if (config_.retiring == Retiring::rebuilds) MoveFun1();
+    if (config_.retiring == Retiring::rebuilds) buildHotspots();
 }
 
-void HotspotContainer::addObjFun(int hotspot) {
+void HotspotContainer::makeLive(int hotspot) {
     if (!onStage()) return;
     if (std::ranges::count(hotspots(), hotspot) == 0) hotspots().push_back(hotspot);
-    MoveFun1();
+    buildHotspots();
 }
 
 void RoomHolder::onFrame(int /*frame*/) {
     child("Down_btn").hide();
-    onClick(child("Down_btn"), [this] { dfun(); });
+    onClick(child("Down_btn"), [this] { pressBack(); });
 }
 
-void RoomHolder::dfun() {
+void RoomHolder::pressBack() {
     auto& level = *enclosing<HotspotLevel>();
     level.playSound("Button");
     level.record().TopCount = 0;
-    dor()->dFun22();
+    dor()->closeWithShrink();
 }
 
 void bindRoom(Library& library, const std::string& room, const HotspotContainer::Config& config) {

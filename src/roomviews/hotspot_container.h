@@ -46,12 +46,13 @@ public:
 
     explicit HotspotContainer(Config config) : config_(config) {}
 
-    void MoveFun1();  ///< Builds the hotspots from the room's list, and reopens the close-up that is open.
-    void endFun();    ///< Closes the open close-up at once.
-    void endFun1();   ///< The same, but the close-up clips stay on their frames.
-    void dFun22();    ///< Closes it with the shrink.
-    void arrSpliceFun(int hotspot);  ///< Retires a hotspot for good. An open close-up stays on screen.
-    void addObjFun(int hotspot);     ///< Makes a hotspot live.
+    void
+    buildHotspots();  ///< Builds the hotspots from the room's list, and reopens the close-up that is open.
+    void closeNow();  ///< Closes the open close-up at once.
+    void closeNowLeavingFrames();     ///< The same, but the close-up clips stay on their frames.
+    void closeWithShrink();           ///< Closes it with the shrink.
+    void retireHotspot(int hotspot);  ///< Retires a hotspot for good. An open close-up stays on screen.
+    void makeLive(int hotspot);       ///< Makes a hotspot live.
 
     /// The number of the close-up clip that is, or holds, a clip. 0 if it lies in the room.
     int closeUpAround(const Clip& clip) const;
@@ -64,14 +65,14 @@ private:
     Clip& backButton() const;
     bool zooms() const { return config_.opening == Opening::zooms; }
 
-    void m_fun1(int hotspot);  ///< A hotspot was clicked.
-    void setFun(int hotspot);  ///< Raises and opens a close-up.
-    void DScaleFun();          ///< Grows its content, unless that has grown before.
-    void dFun33();             ///< The shrink is over.
+    void openHotspot(int hotspot);   ///< A hotspot was clicked.
+    void raiseAndOpen(int hotspot);  ///< Raises and opens a close-up.
+    void growContent();              ///< Grows its content, unless that has grown before.
+    void finishShrink();             ///< The shrink is over.
     void close(bool rewind);
 
     Config config_;
-    RaisedCloseUp mclip;  ///< The close-up clip that is open.
+    RaisedCloseUp openCloseUp;  ///< The close-up clip that is open.
     bool shrinking_ = false;
 };
 
@@ -83,7 +84,7 @@ public:
 
 private:
     void onFrame(int frame) override;
-    void dfun();  ///< The back button was clicked.
+    void pressBack();  ///< The back button was clicked.
 };
 
 /// Binds a room's container, the symbol `room`, and its holder, `<room>_holder`.

@@ -89,7 +89,7 @@ TEST(Player, FailsOnADefectAndOnAGateThatStaysClosed) {
     player.start(2);
     player.level().after(5ms, [&] { player.level().child("ghost"); });
     EXPECT_THAT(failureOf([&] { player.wait(10ms); }), HasSubstr("has no child ghost"));
-    player.level().DisabledFunc();
+    player.level().closeInputGate();
     EXPECT_THAT(failureOf([&] { player.settle(); }), HasSubstr("the level's input gate stays closed"));
 }
 

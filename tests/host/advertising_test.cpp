@@ -32,7 +32,8 @@ class Advertising : public HostTest {
 protected:
     void SetUp() override {
         ON_CALL(*display, supported).WillByDefault(Return(true));
-        ON_CALL(*display, initialise(settings.host.bta, _)).WillByDefault(SaveArg<1>(&displayListener));
+        ON_CALL(*display, initialise(settings.host.bannerUnit, _))
+            .WillByDefault(SaveArg<1>(&displayListener));
         ON_CALL(*video, supported).WillByDefault(Return(true));
         ON_CALL(*video, configure).WillByDefault(SaveArg<3>(&videoListener));
         options.substitutes.displayAds = display;
@@ -66,7 +67,7 @@ TEST_F(Advertising, BannerIsShownAgainAfterAFailureInPlayAndAfterAnOfflinePause)
 }
 
 TEST_F(Advertising, InterstitialIsLoadedAgainAtOnceAndShownOnlyWhenReady) {
-    EXPECT_CALL(*display, loadInterstitial(settings.host.ita))
+    EXPECT_CALL(*display, loadInterstitial(settings.host.interstitialUnit))
         .Times(3)
         .WillOnce(testing::Throw(DisplayAds::Refusal("not now")))
         .WillRepeatedly(Return());

@@ -5,10 +5,10 @@ namespace sevenlock {
 HostTest::HostTest() {
     settings = {
         .ratingPage = "rate",
-        .host = {.bta = "banner",
-                 .ita = "interstitial",
-                 .android_video_zone = "zone",
-                 .my_VIDEO_ID = {"walk1", "walk2", "walk3", "walk4", "walk5", "walk6", "walk7"},
+        .host = {.bannerUnit = "banner",
+                 .interstitialUnit = "interstitial",
+                 .videoZone = "zone",
+                 .walkthroughPages = {"walk1", "walk2", "walk3", "walk4", "walk5", "walk6", "walk7"},
                  .developerPage = "more",
                  .privacyPage = "privacy"},
     };
@@ -25,7 +25,7 @@ void HostTest::run(std::string_view script) {
 }
 
 void HostTest::openMenu() {
-    if (host().currentFrame() == Ads::menuPage) return;
+    if (host().currentFrame() == Shell::menuPage) return;
     run("settle");
     if (overlay("rating") != nullptr) run("tap later");
     run("tap play_btn; tap next_btns");
@@ -52,15 +52,15 @@ bool HostTest::continueIsOffered() {
 }
 
 void HostTest::escape() {
-    level().allremovedfuns();
+    level().endRun();
     stage().handle([this] { level().gotoAndStop(page::final); });
 }
 
 Pace HostTest::pace() {
-    const double countdown = level().timeCnt;
+    const double countdown = level().countdownLeft;
     const int score = level().score;
     player->wait(10s);
-    return {countdown - level().timeCnt, level().score - score};
+    return {countdown - level().countdownLeft, level().score - score};
 }
 
 Clip* HostTest::overlay(std::string_view symbol) {

@@ -45,7 +45,7 @@ protected:
 
     FakeDevice& device() { return player->device(); }
     Stage& stage() { return player->stage(); }
-    Ads& host() { return player->host(); }
+    Shell& host() { return player->host(); }
     Level& level() { return player->level(); }
     bool canTap(std::string_view path) { return player->canReach(path); }
     bool shown(std::string_view dialog) { return host().child(dialog).visible(); }

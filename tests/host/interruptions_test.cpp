@@ -47,7 +47,7 @@ TEST_F(Interruptions, LevelLoadsUnderThePopUpWithoutAnInterstitial) {
 TEST_F(Interruptions, LoadingWaitsInTheBackground) {
     openMenu();
     run("tap m2; background; wait 60000");
-    EXPECT_EQ(host().currentSWF(), nullptr);
+    EXPECT_EQ(host().runningLevel(), nullptr);
     EXPECT_EQ(overlay("interstitial"), nullptr);
     run("foreground; settle; expect label playpage");
     EXPECT_NE(overlay("interstitial"), nullptr);

@@ -8,9 +8,9 @@ using LevelLifetime = HostTest;
 
 TEST_F(LevelLifetime, StartUpPagesLeadToTheMenuAndOpenTheirLinks) {
     run("tap 236 358; wait 2500");
-    EXPECT_EQ(host().currentFrame(), Ads::splashPage);
+    EXPECT_EQ(host().currentFrame(), Shell::splashPage);
     run("settle; tap more_btn; tap rateBtn; press privacy; release 0 0; press play_btn; release 0 0");
-    EXPECT_EQ(host().currentFrame(), Ads::instructionsPage);
+    EXPECT_EQ(host().currentFrame(), Shell::instructionsPage);
     run("tap rateBtn; press next_btns");
     EXPECT_EQ(host().currentLabel(), "main");
     EXPECT_THAT(device().opened, ElementsAre("more", "rate", "privacy", "rate"));
@@ -31,9 +31,9 @@ TEST_F(LevelLifetime, NothingOfTheMenuTakesATapThroughALevel) {
     EXPECT_FALSE(menuTakesATap());
     finishLoading();
     run("tap play_btn; tap next_btns");
-    level().DisabledFunc();
+    level().closeInputGate();
     EXPECT_FALSE(menuTakesATap());
-    level().EnabledFunc();
+    level().openInputGate();
     run("tap hm_btn; tap hmeyes_Btn");
     EXPECT_TRUE(menuTakesATap());
 }
@@ -73,7 +73,7 @@ TEST_F(LevelLifetime, NewLevelTakesNoInputForItsFirstTenthOfASecond) {
     launch();
     openMenu();
     run("tap m2");
-    while (host().currentSWF() == nullptr) run("wait 1");
+    while (host().runningLevel() == nullptr) run("wait 1");
     run("wait 98");
     EXPECT_FALSE(canTap("play_btn"));
     run("wait 2");
@@ -98,7 +98,7 @@ TEST_F(LevelLifetime, NextLevelTurnsTheMenuAfterFiveAndEndsThereAfterSeven) {
         run("tap play_btn; tap next_btns");
         escape();
         run("tap NextLev");
-        EXPECT_EQ(host().currentSWF(), nullptr);
+        EXPECT_EQ(host().runningLevel(), nullptr);
         finishLoading();
     }
     EXPECT_EQ(host().slot(), 0);
@@ -110,7 +110,7 @@ TEST_F(LevelLifetime, LevelThatIsLeftStopsRunning) {
     run("start 2");
     level().setPointerHidden(true);
     run("tap Right_btn");
-    level().EnabledFunc();
+    level().openInputGate();
     ASSERT_FALSE(stage().settled());
     run("tap hm_btn; tap hmeyes_Btn");
     EXPECT_TRUE(stage().settled());

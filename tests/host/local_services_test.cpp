@@ -53,7 +53,8 @@ TEST_F(LocalServices, GameIsWholeWithoutThemWhetherUnsupportedOrUnfilled) {
     for (const bool supported : {false, true}) {
         SCOPED_TRACE(supported);
         settings.adsSupported = supported;
-        if (supported) settings.host.bta = settings.host.ita = settings.host.android_video_zone = "";
+        if (supported)
+            settings.host.bannerUnit = settings.host.interstitialUnit = settings.host.videoZone = "";
         launch();
         openMenu();
         run("tap m2; settle; tap play_btn; tap next_btns; settle; tap walk_btn; tap vid_Btn");

@@ -42,7 +42,7 @@ TEST_F(SavedGame, ContinuesAfterAKillFromWhereverItWasSaved) {
         SCOPED_TRACE(saving);
         run("kill; start 2; tap Right_btn; settle; tap Right_btn; settle; tap pipe_spot.pt1; wait 5000");
         const SlotData saved = level().snapshot();
-        ASSERT_EQ(level().array, std::vector{1});
+        ASSERT_EQ(level().heldItems, std::vector{1});
         run(saving);
 
         run("kill");

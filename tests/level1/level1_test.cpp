@@ -109,13 +109,13 @@ TEST_F(Level1, EveryHeldItemWithAViewLeadsToItUntilItIsUsedUp) {
     EXPECT_EQ(player.clip("panel").currentFrame(), view);
 
     guide.run("back; in main; tap pack_spot.s1");
-    const int pack = player.level().array.front();
+    const int pack = player.level().heldItems.front();
     EXPECT_THAT(leading({pack, 7, 2, 11, 8}), ElementsAre(pack, 7, 2, 11, 8));
     guide.run("tap gem_spot.pt");
     EXPECT_TRUE(guide.holds("array~15"));
     EXPECT_THAT(leading({15}), ElementsAre()) << "a gem has no view";
 
-    player.level().PanelSpliceFun(7);
+    player.level().removeFromStrip(7);
     EXPECT_THAT(leading({7}), ElementsAre()) << "what is used up leads nowhere";
 }
 

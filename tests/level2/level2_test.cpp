@@ -58,7 +58,7 @@ TEST_F(Level2, BackingOutBetweenSolveAndRevealKeepsTheRewardAndTheGateOpen) {
 TEST_F(Level2, SecondPickUpDuringTheFirstLeavesNoItemGlowing) {
     guide.startFrom({{"lastFrame", 5}});
     guide.run("tap dor.d5; now tap dc.pt1; now wait 750; tap nut_spot.pt1");
-    EXPECT_EQ(player.level().array, (std::vector{15, 8}));
+    EXPECT_EQ(player.level().heldItems, (std::vector{15, 8}));
     for (const int item : {8, 15}) EXPECT_FALSE(player.level().itemClip(item).glow());
 }
 

@@ -64,13 +64,14 @@ TEST_F(Level3, SavesEveryKey) {
 TEST_F(Level3, StackedItemIsInTheStripWhileAPartIsHeld) {
     guide.startFrom({{"A9_hitted", true}});
     guide.run("tap dor.d4; tap view.pt1; back; tap jug_spot.pt1; tap dor.d4; tap view.pt3");
-    EXPECT_EQ(player.level().array, (std::vector{3, 14})) << "a further part does not move it to the head";
+    EXPECT_EQ(player.level().heldItems, (std::vector{3, 14}))
+        << "a further part does not move it to the head";
     EXPECT_EQ(player.level().itemClip(14).child("gtxt").text(), "2");
 
     guide.run("in f2; tap dor.d5; use 14; tap view.mc; use 14; tap view.mc1");
     EXPECT_TRUE(guide.holds("rocketCount=0 !array~14"));
     guide.run("in main; tap dor.d4; tap view.pt2");
-    EXPECT_EQ(player.level().array, (std::vector{14, 3}));
+    EXPECT_EQ(player.level().heldItems, (std::vector{14, 3}));
 }
 
 TEST_F(Level3, ClueRetiredWhileOpenLeavesTheRoomAliveAfterContinue) {
@@ -170,9 +171,9 @@ TEST_F(Level3, OrganGivesItsKeyOnceAndBeforeTheCasket) {
     EXPECT_FALSE(guide.holds("?view.pt1"));
     // The key lies across the casket's lid: a press on the casket takes nothing while the key is there.
     guide.run("tap at view.pt1");
-    EXPECT_TRUE(player.level().array.empty());
+    EXPECT_TRUE(player.level().heldItems.empty());
     guide.run("tap view.pt2; tap view.pt1");
-    EXPECT_EQ(player.level().array, (std::vector{8, 9}));
+    EXPECT_EQ(player.level().heldItems, (std::vector{8, 9}));
 }
 
 // What was opened or fired in a close-up stays so in the room, before the lock that it serves is solved.

@@ -31,7 +31,7 @@ std::string walkthroughsFolder() {
 
 std::vector<int> levelsWithWalkthroughs() {
     std::vector<int> levels;
-    for (int level = 1; level <= Ads::slotCount; ++level) {
+    for (int level = 1; level <= Shell::slotCount; ++level) {
         if (std::filesystem::exists(walkthroughPath(level))) levels.push_back(level);
     }
     return levels;

@@ -134,7 +134,7 @@ void Guide::carryOut(std::string_view command) {
 
 void Guide::pressItem(int item) {
     const Level& level = player_.level();
-    const auto& held = level.array;
+    const auto& held = level.heldItems;
     if (std::ranges::find(held, item) == held.end()) throw PlayError("the item is not held");
     for (int turns = 0; turns < mostPageTurns; ++turns) {
         if (const auto point = reach(level.itemClip(item))) return player_.tap(*point);

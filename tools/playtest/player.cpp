@@ -206,7 +206,7 @@ const std::string& Player::trace() {
 }
 
 Level* Player::runningLevel() const {
-    return host().currentSWF();
+    return host().runningLevel();
 }
 
 Level& Player::level() const {
@@ -216,7 +216,7 @@ Level& Player::level() const {
 }
 
 const std::string& Player::slotOf(int level) const {
-    return app_->levels().at(level).record->so.name();
+    return app_->levels().at(level).record->saveSlot.name();
 }
 
 bool Player::onFinalPage() const {

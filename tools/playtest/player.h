@@ -90,7 +90,7 @@ public:
     // Looking.
 
     App& app() const { return *app_; }
-    Ads& host() const { return app_->host(); }
+    Shell& host() const { return app_->host(); }
     Stage& stage() const { return app_->stage(); }
     FakeDevice& device() { return options_.device; }
     MemoryStorage& memory() { return options_.memory; }

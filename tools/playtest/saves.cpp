@@ -37,7 +37,7 @@ std::vector<SavePoint> savePointsOf(int level) {
         }
         // The finale may have erased the slot by now; until the final page, a save writes it again.
         const Level* running = player.runningLevel();
-        if (running == nullptr || !running->once) return;
+        if (running == nullptr || !running->roomEntered) return;
         if (SlotData snapshot = running->snapshot(); snapshot != lastSnapshot) {
             lastSnapshot = std::move(snapshot);
             collect(lastSnapshot, "background\nkill\n");

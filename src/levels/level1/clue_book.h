@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/level1/toy1.h"
+#include "levels/level1/level.h"
 
 namespace sevenlock::level1 {
 

@@ -7,7 +7,7 @@ namespace sevenlock::level1 {
 
 void bindItemViews(Library& library) {
     const auto inExchangeFor = [](int examined) -> Action {
-        return {[](Content& view) { levelOf(view).panel_close(); }, dropItem(examined)};
+        return {[](Content& view) { levelOf(view).closePanelSoon(); }, dropItem(examined)};
     };
 
     library.bind<InspectView>("bag_view",

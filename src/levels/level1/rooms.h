@@ -1,15 +1,15 @@
 #pragma once
 
+#include "levels/level1/level.h"
 #include "levels/level1/steps.h"
-#include "levels/level1/toy1.h"
 #include "levels/patterns/actions.h"
 #include "levels/patterns/room_mirror.h"
 
 namespace sevenlock::level1 {
 
-void bindRoomMain(Library& library);
-void bindRoomF1(Library& library);
-void bindRoomF2(Library& library);
+void bindLounge(Library& library);
+void bindSleepingCabin(Library& library);
+void bindRearBay(Library& library);
 void bindItemViews(Library& library);
 
 /// The reward on a clip's last frame.

@@ -1,6 +1,6 @@
 #include "levels/level1/scanner.h"
 
-#include "levels/level1/my_var1.h"
+#include "levels/level1/state.h"
 
 namespace sevenlock::level1 {
 namespace {
@@ -14,29 +14,29 @@ void Scanner::onFrame(int /*frame*/) {
     if (level().isSet(&Vars::scanned)) {
         shows();
     } else if (level().isSet(&Vars::mobile_hitted)) {
-        add_list();
+        offerLight();
     } else {
         child("bg").hide();
         light().hide();
-        onClick(child("w2"), [this] { w2_fun1(); });
+        onClick(child("w2"), [this] { tapCradle(); });
     }
 }
 
-void Scanner::w2_fun1() {
+void Scanner::tapCradle() {
     if (!level().isSelected(Item::mobile)) return;
     level().set(&Vars::mobile_hitted);
-    level().coomonremo();
-    add_list();
+    level().spendPressedItem();
+    offerLight();
 }
 
-void Scanner::add_list() {
+void Scanner::offerLight() {
     child("w2").hide();
     child("bg").show();
     light().show();
-    onClick(light(), [this] { on_phone(); });
+    onClick(light(), [this] { takeLight(); });
 }
 
-void Scanner::on_phone() {
+void Scanner::takeLight() {
     light().gotoAndStop(2);
     light().setInputEnabled(false);
     startDrag(light());

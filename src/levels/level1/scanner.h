@@ -9,11 +9,11 @@ namespace sevenlock::level1 {
 class Scanner : public LevelClip {
     void onFrame(int frame) override;
 
-    void w2_fun1();   ///< The cradle was clicked.
-    void add_list();  ///< The light is on, and waits to be picked up.
-    void on_phone();  ///< It was.
-    void onDown();    ///< The dolls were pressed.
-    void shows();     ///< Shows the photograph.
+    void tapCradle();   ///< The cradle was clicked.
+    void offerLight();  ///< The light is on, and waits to be picked up.
+    void takeLight();   ///< It was.
+    void onDown();      ///< The dolls were pressed.
+    void shows();       ///< Shows the photograph.
 
     Clip& light() const { return child("mask_mc"); }
     Clip& dolls() const { return child("bg").child("dolls"); }

@@ -32,7 +32,7 @@ UseTarget knifeCut(Flag cut) {
         Level& level = content.level();
         level.itemClip(Item::knife).hide();
         if (level.isSet(&Vars::knife_hitted1) && level.isSet(&Vars::knife_hitted2))
-            level.PanelSpliceFun(Item::knife);
+            level.removeFromStrip(Item::knife);
     };
     return {.item = Item::knife,
             .used = cut,
@@ -54,20 +54,20 @@ void PipeLock::arm(Content& content) {
     for (int k = 1; const double angle : startAngles) {
         Clip& pipe = content.child(lock.stem, k++);
         pipe.setRotation(angle);
-        content.onClick(pipe, [this, &content, &pipe] { on_rotates(content, pipe); });
+        content.onClick(pipe, [this, &content, &pipe] { turnPipe(content, pipe); });
     }
 }
 
-void PipeLock::on_rotates(Content& content, Clip& pipe) {
+void PipeLock::turnPipe(Content& content, Clip& pipe) {
     content.level().playSound("numtext");
-    content.level().DisabledFunc();
+    content.level().closeInputGate();
     pipe.setGlow(Glow{.colour = 0xFFFFFF, .alpha = 0.7, .blur = 6, .strength = 3});
     // A pipe that has gone meanwhile ends its turn at once and counts for nothing, but the gate opens.
     const auto turned = [this, &content, pipe = Handle(pipe)] {
-        content.level().EnabledFunc();
+        content.level().openInputGate();
         if (!pipe) return;
         pipe->setGlow(std::nullopt);
-        lock.DiscountFunDone(content);
+        lock.checkDials(content);
     };
     content.tween(pipe, 500ms, {.scale = 0.8}, [&content, pipe = Handle(pipe), turned] {
         if (!pipe) return turned();

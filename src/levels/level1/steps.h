@@ -2,7 +2,7 @@
 
 // The steps that only this level has.
 
-#include "levels/level1/my_var1.h"
+#include "levels/level1/state.h"
 #include "levels/patterns/dial_lock.h"
 #include "levels/patterns/simple_steps.h"
 #include "levels/patterns/socket_set.h"
@@ -29,7 +29,7 @@ struct PipeLock {
     bool done(const Level& level) const { return lock.done(level); }
     void arm(Content& content);
 
-    void on_rotates(Content& content, Clip& pipe);  ///< A pipe was tapped.
+    void turnPipe(Content& content, Clip& pipe);  ///< A pipe was tapped.
 };
 
 /// A word typed into the field `txt1`, in either case, and confirmed with `fg`, which lights up for it.

@@ -57,11 +57,11 @@ void ColourTiles::turn() {
 
 void ColourTiles::beginMove() {
     busy_ = true;
-    content_->level().DisabledFunc();
+    content_->level().closeInputGate();
 }
 
 void ColourTiles::endMove() {
-    content_->level().EnabledFunc();
+    content_->level().openInputGate();
     deselect();
     busy_ = board_.solved();
     if (!busy_) return;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "levels/level2/my_var8.h"
+#include "levels/level2/state.h"
 
 namespace sevenlock::level2 {
 
-void bindRoomMain(Library& library);
-void bindRoomF1(Library& library);
-void bindRoomF2(Library& library);
+void bindWorkbenchRoom(Library& library);
+void bindStudy(Library& library);
+void bindEngineRoom(Library& library);
 void bindItemViews(Library& library);
 
 }  // namespace sevenlock::level2

@@ -39,10 +39,10 @@ void BallThrow::onUp(Content& content) {
     const Point pull = content.child("ball").position() - start;
     if (pull == Point{}) return;
     flight = Point{std::abs(pull.x) > straightPull ? std::copysign(speed, -pull.x) : 0, -speed};
-    enterFun(content);
+    flyStep(content);
 }
 
-void BallThrow::enterFun(Content& content) {
+void BallThrow::flyStep(Content& content) {
     Clip& ball = content.child("ball");
     const auto isHit = [&](const Clip* target) {
         return target->child("dd").boundsOverlap(ball.child("dd"));
@@ -56,7 +56,7 @@ void BallThrow::enterFun(Content& content) {
     } else {
         const Point next = ball.position() + *flight;
         content.tween(ball, Time(1s) / 30, {.x = next.x, .y = next.y, .easing = Easing::linear},
-                      [this, &content] { enterFun(content); });
+                      [this, &content] { flyStep(content); });
     }
 }
 

@@ -14,7 +14,7 @@ struct BallThrow {
 
     void onDraw(Content& content) const;  ///< The pointer moved with the ball held.
     void onUp(Content& content);          ///< The ball was let go.
-    void enterFun(Content& content);      ///< One step of the flight.
+    void flyStep(Content& content);       ///< One step of the flight.
 
     Point start;
     std::optional<Point> flight;  ///< Its step, while the ball flies.

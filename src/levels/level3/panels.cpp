@@ -1,7 +1,7 @@
 // What the examine panel shows, and the viewer with the toymaker's notes.
 
+#include "levels/level3/level.h"
 #include "levels/level3/rooms.h"
-#include "levels/level3/toy9.h"
 #include "levels/patterns/dial_lock.h"
 #include "levels/patterns/simple_steps.h"
 
@@ -60,7 +60,7 @@ class ViewerCloseButton : public LevelClip {
 };
 
 void repaintRoom(Content& content) {
-    content.enclosing<Toy9>()->paint();
+    content.enclosing<Level3>()->paint();
 }
 
 }  // namespace

@@ -6,27 +6,27 @@ namespace sevenlock::level3 {
 
 void PlacementPuzzle::arm(Content& content) {
     placed.clear();
-    dclip = {};
+    heldPiece = {};
     for (Clip* piece : content.series("m")) {
-        content.onPress(*piece, [this, &content, piece] { on_downs(content, *piece); });
+        content.onPress(*piece, [this, &content, piece] { pickUpPiece(content, *piece); });
     }
 }
 
-void PlacementPuzzle::on_downs(Content& content, Clip& piece) {
-    if (dclip) return;
-    dclip = piece;
+void PlacementPuzzle::pickUpPiece(Content& content, Clip& piece) {
+    if (heldPiece) return;
+    heldPiece = piece;
     start = piece.position();
-    content.onStage(Event::move, [this, &content] { onMov(content); });
-    content.onStage(Event::release, [this, &content] { on_ups(content); });
+    content.onStage(Event::move, [this, &content] { dragPiece(content); });
+    content.onStage(Event::release, [this, &content] { dropPiece(content); });
 }
 
-void PlacementPuzzle::onMov(Content& content) {
-    if (!dclip) {
-        on_ups(content);
+void PlacementPuzzle::dragPiece(Content& content) {
+    if (!heldPiece) {
+        dropPiece(content);
         return;
     }
     // Held within its track, so that a fast swipe ends on the field or the barrier and not beyond them.
-    Clip& piece = *dclip;
+    Clip& piece = *heldPiece;
     if (piece.number() <= 2) {
         piece.setX(std::clamp(content.pointer().x, -120.0, 115.0));
     } else {
@@ -35,18 +35,18 @@ void PlacementPuzzle::onMov(Content& content) {
     if (piece.pixelsOverlap(content.child("f", piece.number()))) {
         place(content, piece);
     } else if (piece.pixelsOverlap(content.child("c", piece.number()))) {
-        on_ups(content);
+        dropPiece(content);
     }
 }
 
-void PlacementPuzzle::on_ups(Content& content) {
+void PlacementPuzzle::dropPiece(Content& content) {
     content.unhookStage();
-    if (dclip) dclip->moveTo(start);
-    dclip = {};
+    if (heldPiece) heldPiece->moveTo(start);
+    heldPiece = {};
 }
 
 void PlacementPuzzle::place(Content& content, Clip& piece) {
-    on_ups(content);
+    dropPiece(content);
     piece.hide();
     content.child("s", piece.number()).gotoAndStop(2);
     placed.push_back(piece.number());

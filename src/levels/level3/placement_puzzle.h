@@ -16,13 +16,13 @@ struct PlacementPuzzle {
     bool done(const Level& level) const { return level.isSet(solved); }
     void arm(Content& content);
 
-    void on_downs(Content& content, Clip& piece);  ///< A piece was pressed.
-    void onMov(Content& content);                  ///< The pointer moved with a piece held.
-    void on_ups(Content& content);                 ///< Sends the held piece back to its start.
+    void pickUpPiece(Content& content, Clip& piece);  ///< A piece was pressed.
+    void dragPiece(Content& content);                 ///< The pointer moved with a piece held.
+    void dropPiece(Content& content);                 ///< Sends the held piece back to its start.
     void place(Content& content, Clip& piece);
 
-    Handle<> dclip;  ///< The piece that is held.
-    Point start;     ///< Where it stood.
+    Handle<> heldPiece;  ///< The piece that is held.
+    Point start;         ///< Where it stood.
     std::vector<int> placed;
 };
 

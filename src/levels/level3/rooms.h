@@ -1,14 +1,14 @@
 #pragma once
 
-#include "levels/level3/my_var9.h"
+#include "levels/level3/state.h"
 #include "levels/patterns/actions.h"
 #include "levels/patterns/condition.h"
 
 namespace sevenlock::level3 {
 
-void bindRoomMain(Library& library);
-void bindRoomF1(Library& library);
-void bindRoomF2(Library& library);
+void bindWorkshop(Library& library);
+void bindBoilerRoom(Library& library);
+void bindAttic(Library& library);
 void bindPanels(Library& library);
 
 /// Close-ups open and close at once, and a retired one stays as it is until the player steps back.

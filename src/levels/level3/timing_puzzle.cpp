@@ -31,9 +31,9 @@ void TimingPuzzle::checks(Content& content, int button) {
     } else if (button != buttonFor(indicator.currentLabel())) {
         reset(content);
         indicator.gotoAndStop(1);
-        level.DisabledFunc();
+        level.closeInputGate();
         content.after(500ms, [&level, indicator = Handle(indicator)] {
-            level.EnabledFunc();
+            level.openInputGate();
             if (indicator) indicator->play();
         });
     } else {

@@ -40,7 +40,7 @@ void MazeLock::arm(Content& content) {
     for (const Maze::Piece& piece : maze.pieces()) content.child("m", piece.cell).gotoAndStop(piece.look);
     for (Clip* button : content.series("r")) {
         const auto direction = static_cast<Maze::Direction>(button->number() - 1);
-        content.onClick(*button, [this, &content, direction] { clk_fun1(content, direction); });
+        content.onClick(*button, [this, &content, direction] { tapDirection(content, direction); });
     }
     const bool planSeen = needs.holds(content.level());
     content.child("beds").setVisible(planSeen);
@@ -49,7 +49,7 @@ void MazeLock::arm(Content& content) {
     content.onClick(content.child("skp"), [this, &content] { solve(content); });
 }
 
-void MazeLock::clk_fun1(Content& content, Maze::Direction direction) {
+void MazeLock::tapDirection(Content& content, Maze::Direction direction) {
     // A button beyond the four directions is the art's: it pushes nothing.
     const double* heading = entryOf(content, headings, static_cast<std::ptrdiff_t>(direction));
     if (heading == nullptr) return;
@@ -57,15 +57,15 @@ void MazeLock::clk_fun1(Content& content, Maze::Direction direction) {
     const std::vector<Maze::Move> moves = maze.push(direction);
     if (moves.empty()) return;
 
-    content.level().DisabledFunc();
+    content.level().closeInputGate();
     const auto arrived = [this, &content, walking = std::make_shared<std::size_t>(moves.size())] {
-        if (--*walking == 0) checkFun(content);
+        if (--*walking == 0) checkPieces(content);
     };
     for (const Maze::Move& move : moves) walk(content, move, *heading, arrived);
 }
 
-void MazeLock::checkFun(Content& content) const {
-    content.level().EnabledFunc();
+void MazeLock::checkPieces(Content& content) const {
+    content.level().openInputGate();
     if (maze.solved() && needs.holds(content.level())) solve(content);
 }
 

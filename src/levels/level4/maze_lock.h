@@ -16,8 +16,8 @@ struct MazeLock {
     bool done(const Level& level) const { return level.isSet(solved); }
     void arm(Content& content);
 
-    void clk_fun1(Content& content, Maze::Direction direction);  ///< A direction button was tapped.
-    void checkFun(Content& content) const;                       ///< The pieces have come to rest.
+    void tapDirection(Content& content, Maze::Direction direction);  ///< A direction button was tapped.
+    void checkPieces(Content& content) const;                        ///< The pieces have come to rest.
     void solve(Content& content) const;
 
     Maze maze;

@@ -31,7 +31,7 @@ void rewind(Content& content) {
 }
 
 void shutGate(Content& content) {
-    content.level().DisabledFunc();
+    content.level().closeInputGate();
 }
 
 Action leaveFor(std::string room) {

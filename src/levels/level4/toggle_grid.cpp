@@ -20,10 +20,10 @@ bool shows(const Content& content, const std::string& pattern) {
 
 void ToggleGrid::arm(Content& content) {
     for (Clip* cell : content.series("d"))
-        content.onClick(*cell, [this, &content, cell] { FunCall(content, *cell); });
+        content.onClick(*cell, [this, &content, cell] { tapCell(content, *cell); });
 }
 
-void ToggleGrid::FunCall(Content& content, Clip& cell) {
+void ToggleGrid::tapCell(Content& content, Clip& cell) {
     Level& level = content.level();
     if (done(level)) return;
     level.playSound("click");

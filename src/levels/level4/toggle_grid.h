@@ -16,7 +16,7 @@ struct ToggleGrid {
     bool done(const Level& level) const { return level.isSet(solved); }
     void arm(Content& content);
 
-    void FunCall(Content& content, Clip& cell);  ///< A cell was tapped.
+    void tapCell(Content& content, Clip& cell);  ///< A cell was tapped.
 
     int gcount = 0;  ///< The patterns accepted in this showing.
 };

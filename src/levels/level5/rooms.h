@@ -1,19 +1,19 @@
 #pragma once
 
-#include "levels/level5/my_var11.h"
+#include "levels/level5/state.h"
 #include "levels/patterns/actions.h"
 #include "levels/patterns/room_mirror.h"
 #include "levels/patterns/simple_steps.h"
 
 namespace sevenlock::level5 {
 
-void bindRoomMain(Library& library);
-void bindRoomF1(Library& library);
-void bindRoomF2(Library& library);
-void bindRoomF3(Library& library);
-void bindRoomF7(Library& library);
-void bindRoomF8(Library& library);
-void bindRoomF9(Library& library);
+void bindShop(Library& library);
+void bindParlour(Library& library);
+void bindGallery(Library& library);
+void bindCellar(Library& library);
+void bindAtticWorkshop(Library& library);
+void bindObservatory(Library& library);
+void bindLibrary(Library& library);
 void bindItemViews(Library& library);
 
 /// Of the chosen tiles in all four picture puzzles.

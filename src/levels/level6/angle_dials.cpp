@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "levels/level6/toy12.h"
+#include "levels/level6/level.h"
 #include "platform/table_entry.h"
 
 namespace sevenlock::level6 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/level6/toy12.h"
+#include "levels/level6/level.h"
 
 namespace sevenlock::level6 {
 namespace {
@@ -36,47 +36,47 @@ Clip& ChipBoard::clipOf(int number) const {
 void ChipBoard::arm(Content& content) {
     content_ = &content;
     content.onClick(clipOf(feeder), [this] {
-        ff_fun1();
-        on_click();
+        feedSelectedChip();
+        turnFedChip();
     });
     for (int number = feeder; number <= sockets; ++number) {
-        content.onPress(clipOf(number), [this, number] { on_downs(number); });
+        content.onPress(clipOf(number), [this, number] { liftChip(number); });
     }
     reset();
 }
 
-void ChipBoard::ff_fun1() {
+void ChipBoard::feedSelectedChip() {
     Level& level = content_->level();
     for (int item = Item::firstChip; const Chip& chip : chips) {
         if (!level.isSelected(item++) || !isEmpty(feeder)) continue;
         level.set(chip.fed);
-        level.coomonremo();
+        level.spendPressedItem();
         seat(feeder) = {.chip = chip.socket + 1};
     }
 }
 
-void ChipBoard::on_click() {
+void ChipBoard::turnFedChip() {
     if (isEmpty(feeder)) return;
     seat(feeder).turn = seat(feeder).turn % ChipSeat::turns + 1;
     reset();
 }
 
-void ChipBoard::on_downs(int number) {
+void ChipBoard::liftChip(int number) {
     if (lift_ || isEmpty(number)) return;
     Clip& clip = clipOf(number);
     lift_ = {number, clip.position(), clip.depth()};
     clip.raise();
     reset();
-    content_->onStage(Event::tick, [this] { on_movs(); });
-    content_->onStage(Event::release, [this] { on_ups(); });
+    content_->onStage(Event::tick, [this] { dragChip(); });
+    content_->onStage(Event::release, [this] { dropChip(); });
 }
 
-void ChipBoard::on_movs() {
+void ChipBoard::dragChip() {
     Clip& clip = clipOf(lift_->seat);
     clip.moveTo(clip.position() + (content_->pointer() - clip.position()) * 0.3);
 }
 
-void ChipBoard::on_ups() {
+void ChipBoard::dropChip() {
     content_->unhookStage();
     const Lift lift = *std::exchange(lift_, std::nullopt);
     Clip& clip = clipOf(lift.seat);
@@ -86,7 +86,7 @@ void ChipBoard::on_ups() {
     clip.moveTo(lift.home);
     clip.setDepth(lift.depth);
     reset();
-    checkFun();
+    checkBoard();
 }
 
 std::optional<int> ChipBoard::freeSeatUnder(int lifted) const {
@@ -114,7 +114,7 @@ void ChipBoard::reset() const {
     }
 }
 
-void ChipBoard::checkFun() {
+void ChipBoard::checkBoard() {
     const auto isHome = [this](const Chip& chip) {
         return seat(chip.socket).chip == chip.socket + 1 && seat(chip.socket).turn == ChipSeat::upright;
     };

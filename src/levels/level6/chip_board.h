@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/level6/my_var12.h"
+#include "levels/level6/state.h"
 #include "levels/patterns/content.h"
 
 namespace sevenlock::level6 {
@@ -28,15 +28,15 @@ private:
     Clip& clipOf(int number) const;
     bool isEmpty(int number) const { return seat(number).chip == ChipSeat::empty; }
 
-    void ff_fun1();             ///< The empty feeder takes the selected chip.
-    void on_click();            ///< The feeder turns its chip.
-    void on_downs(int number);  ///< A seat was pressed: its chip is lifted.
-    void on_movs();             ///< The lifted chip follows the pointer.
-    void on_ups();              ///< It is dropped.
+    void feedSelectedChip();    ///< The empty feeder takes the selected chip.
+    void turnFedChip();         ///< The feeder turns its chip.
+    void liftChip(int number);  ///< A seat was pressed: its chip is lifted.
+    void dragChip();            ///< The lifted chip follows the pointer.
+    void dropChip();            ///< It is dropped.
     std::optional<int> freeSeatUnder(int lifted) const;
     void moveChip(int from, int to);
     void reset() const;  ///< Shows the record's layout.
-    void checkFun();     ///< Finishes the board if every chip is upright in its socket.
+    void checkBoard();   ///< Finishes the board if every chip is upright in its socket.
 
     struct Lift {
         int seat;

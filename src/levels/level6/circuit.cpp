@@ -31,9 +31,9 @@ TileSwapPuzzle circuitPuzzle(Flag solved) {
     std::vector<int> goal(route.back());
     for (const int cell : route) goal[cell - 1] = live;
     return {
-        .frmArr = {3, 1, 2, 1, 2, 1, 2, 1, 1,  //
-                   1, 2, 1, 2, 2, 1, 2, 1, 2,  //
-                   1, 2, 2, 2, 1, 1, 1, 1, 2},
+        .startPieces = {3, 1, 2, 1, 2, 1, 2, 1, 1,  //
+                        1, 2, 1, 2, 2, 1, 2, 1, 2,  //
+                        1, 2, 2, 2, 1, 1, 1, 1, 2},
         .goal = goal,
         .partners = rowNeighbours(9),
         .solved = solved,

@@ -8,17 +8,17 @@
 namespace sevenlock::level6 {
 
 void GatedSpotContainer::onFrame(int /*frame*/) {
-    clipFuns1();
-    newd();
+    hookHotspots();
+    hookLooseItems();
 }
 
-void GatedSpotContainer::newd() {
+void GatedSpotContainer::hookLooseItems() {
     for (const LooseItem& item : config_.items) {
         if (item.within.holds(level())) item.spot.arm(*this);
     }
 }
 
-void GatedSpotContainer::clipFuns1() {
+void GatedSpotContainer::hookHotspots() {
     if (const int open = level().record().TopCount; open != 0) {
         levelOf(*this).showArrows(false);
         raised_.raise(level().record(), child("m", open));
@@ -28,34 +28,34 @@ void GatedSpotContainer::clipFuns1() {
     for (int k = 1; const Hotspot& hotspot : config_.hotspots) {
         Clip& clip = child("m", k++);
         if (hotspot.open.holds(level()) && !hotspot.shut.holds(level())) {
-            onClick(clip, [this, &clip] { m_fun1(clip); });
+            onClick(clip, [this, &clip] { openHotspot(clip); });
         } else {
             unhook(clip);
         }
     }
 }
 
-void GatedSpotContainer::m_fun1(Clip& hotspot) {
+void GatedSpotContainer::openHotspot(Clip& hotspot) {
     unhook(hotspot);
     raised_.raise(level().record(), hotspot);
-    level().DisabledFunc();
+    level().closeInputGate();
     after(50ms, [this, tapped = Handle(hotspot)] {
-        level().EnabledFunc();
+        level().openInputGate();
         if (!tapped) return;
         level().record().TopCount = tapped->number();
-        clipFuns1();
+        hookHotspots();
     });
 }
 
-void GatedSpotContainer::endFun() {
+void GatedSpotContainer::closeNow() {
     for (Clip* hotspot : series("m")) hotspot->gotoAndStop(1);
-    endFun1();
+    closeNowLeavingFrames();
 }
 
-void GatedSpotContainer::endFun1() {
+void GatedSpotContainer::closeNowLeavingFrames() {
     raised_.lower(level().record());
     levelOf(*this).showArrows(true);
-    clipFuns1();
+    hookHotspots();
 }
 
 void bindRoom(Library& library, const std::string& symbol, const GatedSpotContainer::Config& config) {
@@ -81,15 +81,15 @@ Action refreshLook(int hotspot) {
 }
 
 void offerHotspots(Content& content) {
-    roomOf(content).clipFuns1();
+    roomOf(content).hookHotspots();
 }
 
 void closeAtOnce(Content& content) {
-    roomOf(content).endFun();
+    roomOf(content).closeNow();
 }
 
 void returnToRoom(Content& hotspot) {
-    roomOf(hotspot).endFun1();
+    roomOf(hotspot).closeNowLeavingFrames();
 }
 
 Step openDoor(std::string door) {

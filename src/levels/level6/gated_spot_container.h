@@ -32,15 +32,15 @@ public:
 
     explicit GatedSpotContainer(Config config) : config_(std::move(config)) {}
 
-    void clipFuns1();  ///< Hooks the hotspots that can be opened now, or reopens the one that is open.
-    void endFun();     ///< Closes the open close-up at once.
-    void endFun1();    ///< The same, but the hotspots stay on their frames.
-    void newd();       ///< Hooks the loose items that are within reach.
+    void hookHotspots();  ///< Hooks the hotspots that can be opened now, or reopens the one that is open.
+    void closeNow();      ///< Closes the open close-up at once.
+    void closeNowLeavingFrames();  ///< The same, but the hotspots stay on their frames.
+    void hookLooseItems();         ///< Hooks the loose items that are within reach.
 
 private:
     void onFrame(int frame) override;
 
-    void m_fun1(Clip& hotspot);  ///< A hotspot was clicked.
+    void openHotspot(Clip& hotspot);  ///< A hotspot was clicked.
 
     Config config_;
     RaisedCloseUp raised_;  ///< The hotspot that is open, or opening.

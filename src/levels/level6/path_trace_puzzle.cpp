@@ -13,12 +13,12 @@ constexpr double stride = 8;  ///< Well below the tracer's size, so that it jump
 
 void PathTracePuzzle::arm(Content& content) {
     content_ = &content;
-    for (Clip* cell : cells()) content.onPress(*cell, [this] { arr_down(); });
+    for (Clip* cell : cells()) content.onPress(*cell, [this] { beginStroke(); });
 }
 
-void PathTracePuzzle::arr_down() {
+void PathTracePuzzle::beginStroke() {
     // The last stroke may have lost its release to the app's going to the background.
-    arr_up();
+    endStroke();
     Clip& tracer = content_->child("mc");
     tracer.moveTo(content_->pointer());
     tracer.show();
@@ -26,11 +26,11 @@ void PathTracePuzzle::arr_down() {
     content_->onStage(Event::move, [this] { moves(); });
     content_->onStage(Event::release, [this] {
         moves();
-        if (!done(content_->level())) arr_up();
+        if (!done(content_->level())) endStroke();
     });
 }
 
-void PathTracePuzzle::arr_up() {
+void PathTracePuzzle::endStroke() {
     content_->unhookStage();
     content_->child("mc").hide();
     cts = 0;

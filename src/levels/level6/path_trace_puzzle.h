@@ -14,9 +14,9 @@ public:
     void arm(Content& content);
 
 private:
-    void arr_down();  ///< A stroke begins.
-    void arr_up();    ///< It ends.
-    void moves();     ///< It goes on to the pointer.
+    void beginStroke();  ///< A stroke begins.
+    void endStroke();    ///< It ends.
+    void moves();        ///< It goes on to the pointer.
     void touchCells(const Clip& tracer, const std::vector<Clip*>& cells);
     /// Found afresh at each use, since the stroke's listeners outlast any one frame.
     std::vector<Clip*> cells() const { return content_->child("arr").series("m"); }

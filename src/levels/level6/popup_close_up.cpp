@@ -9,10 +9,10 @@ namespace sevenlock::level6 {
 void PopupCloseUp::onFrame(int frame) {
     if (frame == 1) refreshMirror(child("ss"));
     Content::onFrame(frame);
-    if (frame == 2) on_open();
+    if (frame == 2) growIn();
 }
 
-void PopupCloseUp::on_open() {
+void PopupCloseUp::growIn() {
     if (std::exchange(varsOf(*this).opens, true)) {
         hookBackButton();
         return;
@@ -22,33 +22,34 @@ void PopupCloseUp::on_open() {
     content.moveTo({});
     content.setScale(0);
     content.setAlpha(0);
-    level().DisabledFunc();
-    tween(content, 300ms, {.x = target.x, .y = target.y, .scale = 1, .alpha = 1}, [this] { efun1(); });
+    level().closeInputGate();
+    tween(content, 300ms, {.x = target.x, .y = target.y, .scale = 1, .alpha = 1},
+          [this] { finishGrowing(); });
 }
 
-void PopupCloseUp::efun1() {
+void PopupCloseUp::finishGrowing() {
     // Content that began a reveal as soon as it was shown opens the gate itself.
     bool revealing = false;
     child("mc").forEach(
         [&](Clip& clip) { revealing = revealing || (clip.playing() && !clip.symbol().loops); });
-    if (!revealing) level().EnabledFunc();
+    if (!revealing) level().openInputGate();
     hookBackButton();
 }
 
 void PopupCloseUp::hookBackButton() {
-    onClick(child("mc").child("cls"), [this] { on_close(); });
+    onClick(child("mc").child("cls"), [this] { pressBack(); });
 }
 
-void PopupCloseUp::on_close() {
+void PopupCloseUp::pressBack() {
     level().playSound("button");
-    level().DisabledFunc();
-    tween(child("mc"), 200ms, {.x = 0, .y = 0, .scale = 0, .alpha = 0}, [this] { efun2(); });
+    level().closeInputGate();
+    tween(child("mc"), 200ms, {.x = 0, .y = 0, .scale = 0, .alpha = 0}, [this] { finishShrinking(); });
 }
 
-void PopupCloseUp::efun2() {
+void PopupCloseUp::finishShrinking() {
     varsOf(*this).opens = false;
-    level().EnabledFunc();
-    roomOf(*this).endFun();
+    level().openInputGate();
+    roomOf(*this).closeNow();
 }
 
 void playHotspotsRun(Content& content) {

@@ -14,11 +14,11 @@ public:
 private:
     void onFrame(int frame) override;
 
-    void on_open();  ///< Grows the content, or shows it at once if the last close-up never shrank.
-    void efun1();    ///< The content has grown.
+    void growIn();         ///< Grows the content, or shows it at once if the last close-up never shrank.
+    void finishGrowing();  ///< The content has grown.
     void hookBackButton();
-    void on_close();  ///< The back button was clicked.
-    void efun2();     ///< The content has shrunk.
+    void pressBack();        ///< The back button was clicked.
+    void finishShrinking();  ///< The content has shrunk.
 };
 
 /// The back button of the close-up around a clip.

@@ -22,20 +22,20 @@ void SlidingBlockPuzzle::arm(Content& content) {
     blocks_ = {{{content.child("b1")}, {content.child("b2")}}};
     content.after(100ms, [this] {
         for (Clip* button : content_->series("r")) {
-            content_->onPress(*button, [this, button] { rotfun(button->number()); });
+            content_->onPress(*button, [this, button] { pressButton(button->number()); });
         }
     });
 }
 
-void SlidingBlockPuzzle::rotfun(int button) {
+void SlidingBlockPuzzle::pressButton(int button) {
     if (!blocksHere()) return;
     rr = button;
     for (const Block& block : blocks_) block.clip->setGlow(held);
-    content_->onStage(Event::release, [this] { upfun(); });
+    content_->onStage(Event::release, [this] { releaseButton(); });
     content_->onStage(Event::tick, [this] { moves(); });
 }
 
-void SlidingBlockPuzzle::upfun() {
+void SlidingBlockPuzzle::releaseButton() {
     for (const Block& block : blocks_) {
         if (block.clip) block.clip->setGlow(std::nullopt);
     }
@@ -45,7 +45,7 @@ void SlidingBlockPuzzle::upfun() {
 void SlidingBlockPuzzle::moves() {
     const Direction* direction = entryOf(*content_, directions, rr - 1);
     if (direction == nullptr || !blocksHere()) {
-        upfun();
+        releaseButton();
         return;
     }
     for (Block& block : blocks_) {
@@ -58,7 +58,7 @@ void SlidingBlockPuzzle::moves() {
     }
     keepApart();
     for (Block& block : blocks_) dock(block);
-    checksfun();
+    checkBlocks();
 }
 
 /// They move alike, so they can meet only when one has been stopped, and then the other stops too.
@@ -77,10 +77,10 @@ void SlidingBlockPuzzle::dock(Block& block) {
     }
 }
 
-void SlidingBlockPuzzle::checksfun() {
+void SlidingBlockPuzzle::checkBlocks() {
     if (blocks_[0].goal == nullptr || blocks_[1].goal == nullptr) return;
     content_->level().set(solved_);
-    content_->level().DisabledFunc();
+    content_->level().closeInputGate();
     content_->unhookStage();
     content_->after(1s, [this] { onSolved_(*content_); });
 }

@@ -23,12 +23,12 @@ private:
         Clip* goal = nullptr;  ///< The one that it rests on. Only compared, never followed.
     };
 
-    void rotfun(int button);  ///< A button was pressed.
-    void upfun();             ///< It was let go.
-    void moves();             ///< One step.
+    void pressButton(int button);  ///< A button was pressed.
+    void releaseButton();          ///< It was let go.
+    void moves();                  ///< One step.
     void keepApart();
     void dock(Block& block);
-    void checksfun();  ///< Solves the puzzle if both blocks rest.
+    void checkBlocks();  ///< Solves the puzzle if both blocks rest.
     bool blocksHere() const { return blocks_[0].clip && blocks_[1].clip; }
 
     Flag solved_;

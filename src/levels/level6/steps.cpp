@@ -10,7 +10,7 @@ void DigSpot::arm(Content& content) const {
         if (!level.isSelected(Item::shovel)) return;
         level.set(dug);
         level.itemClip(Item::shovel).hide();
-        if (varsOf(content).shovel_hitted1 && varsOf(content).shovel_hitted2) level.coomonremo();
+        if (varsOf(content).shovel_hitted1 && varsOf(content).shovel_hitted2) level.spendPressedItem();
         content.advance();
     });
 }

@@ -2,7 +2,7 @@
 
 // The small steps that several of the ship's rooms use.
 
-#include "levels/level6/toy12.h"
+#include "levels/level6/level.h"
 #include "levels/patterns/nested_close_up.h"
 #include "levels/patterns/simple_steps.h"
 

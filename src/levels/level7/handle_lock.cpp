@@ -34,7 +34,7 @@ void HandleLock::pull() {
         wheel().setRotation(wheel().rotation() + direction());
         grip.gotoAndStop(2);
     } else if (turned() >= fullPull) {
-        if (handle_ == 2) view_->level().DisabledFunc();
+        if (handle_ == 2) view_->level().closeInputGate();
         view_->unhookStage(Event::move);
         showBusy(true);
         swingBack(800ms);
@@ -52,7 +52,7 @@ void HandleLock::letGo() {
         view_->advanceAfter(1600ms);
     }
 
-    level.DisabledFunc();
+    level.closeInputGate();
     showBusy(true);
     if (turned() >= fullPull) {
         swingBack(800ms);
@@ -70,7 +70,7 @@ void HandleLock::showTally(int handle) {
 
 void HandleLock::swingBack(Time duration) {
     view_->tween(wheel(), duration, {.rotation = 0}, [this] {
-        view_->level().EnabledFunc();
+        view_->level().openInputGate();
         showBusy(false);
     });
 }

@@ -10,8 +10,8 @@ namespace {
 /// The strongbox can be opened in any room, so the kitchen with its slate may be the one on screen.
 void retireSlate(Content& view) {
     auto& level = *view.enclosing<HotspotLevel>();
-    if (auto* kitchen = dynamic_cast<RoomHolder*>(level.find("dor2"))) kitchen->dor()->arrSpliceFun(2);
-    level.MarrSpliceFun(&Vars::MArr2, 2);
+    if (auto* kitchen = dynamic_cast<RoomHolder*>(level.find("dor2"))) kitchen->dor()->retireHotspot(2);
+    level.retireFromList(&Vars::MArr2, 2);
 }
 
 void showSignal(Content& phone) {
@@ -21,11 +21,11 @@ void showSignal(Content& phone) {
 void beginRescue(Content& phone) {
     phone.leadsTo(phone.level(), page::final);
     phone.level().child("panel").child("close").hide();
-    phone.level().allremovedfuns();
+    phone.level().endRun();
 }
 
 void endRescue(Content& phone) {
-    phone.level().allremovedfuns();
+    phone.level().endRun();
     phone.level().gotoAndStop(page::final);
 }
 

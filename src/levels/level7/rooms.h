@@ -1,19 +1,19 @@
 #pragma once
 
-#include "levels/level7/my_var14.h"
+#include "levels/level7/state.h"
 #include "levels/patterns/actions.h"
 #include "levels/patterns/simple_steps.h"
 #include "levels/patterns/state_animation.h"
 
 namespace sevenlock::level7 {
 
-void bindRoomMain(Library& library);
-void bindRoomF1(Library& library);
-void bindRoomF2(Library& library);
-void bindRoomF3(Library& library);
-void bindRoomF7(Library& library);
-void bindRoomF8(Library& library);
-void bindRoomF9(Library& library);
+void bindHall(Library& library);
+void bindKitchen(Library& library);
+void bindTrophyRoom(Library& library);
+void bindWorkshop(Library& library);
+void bindCellar(Library& library);
+void bindIceCellar(Library& library);
+void bindVeranda(Library& library);
 void bindItemViews(Library& library);
 
 /// A thing that lies in a room and vanishes at the press.

@@ -12,24 +12,24 @@ void hideAtOnce(Content& content) {
 
 void retireCloseUp(Content& content) {
     HotspotContainer& container = containerOf(content);
-    container.arrSpliceFun(container.closeUpAround(content));
+    container.retireHotspot(container.closeUpAround(content));
 }
 
 void closeCloseUp(Content& content) {
-    containerOf(content).endFun();
+    containerOf(content).closeNow();
 }
 
 void retireAndClose(Content& content) {
     retireCloseUp(content);
-    content.after(sparkleTime, [&content] { containerOf(content).dFun22(); });
+    content.after(sparkleTime, [&content] { containerOf(content).closeWithShrink(); });
 }
 
 Action retireHotspot(HotspotList list, int hotspot) {
-    return [=](Content& content) { content.enclosing<HotspotLevel>()->MarrSpliceFun(list, hotspot); };
+    return [=](Content& content) { content.enclosing<HotspotLevel>()->retireFromList(list, hotspot); };
 }
 
 Action dropItem(int item) {
-    return [item](Content& content) { content.level().PanelSpliceFun(item); };
+    return [item](Content& content) { content.level().removeFromStrip(item); };
 }
 
 Action replaceExamined(int item) {

@@ -27,9 +27,9 @@ void Content::advanceAfterGated(Time pause) {
         advance();
         return;
     }
-    level().DisabledFunc();
+    level().closeInputGate();
     after(pause, [this] {
-        level().EnabledFunc();
+        level().openInputGate();
         advance();
     });
 }
@@ -48,8 +48,8 @@ void Content::onFrame(int frame) {
 }
 
 void Content::runReveal(int frame) {
-    if (!std::exchange(revealing_, true)) level().DisabledFunc();
-    if (restAfter(frame) == frame + 1) level().EnabledFunc();
+    if (!std::exchange(revealing_, true)) level().closeInputGate();
+    if (restAfter(frame) == frame + 1) level().openInputGate();
 }
 
 /// Any step may send the clip elsewhere or remove it, and then the rest of this frame's no longer apply.

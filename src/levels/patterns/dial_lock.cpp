@@ -12,19 +12,19 @@ Clip& dialOf(const Content& content, const DialLock& lock, std::size_t index) {
 void DialLock::arm(Content& content) {
     taps.assign(answer.size(), 0);
     for (std::size_t dial = 0; dial < answer.size(); ++dial) {
-        content.onClick(dialOf(content, *this, dial), [this, &content, dial] { FunCall(content, dial); });
+        content.onClick(dialOf(content, *this, dial), [this, &content, dial] { tapDial(content, dial); });
     }
 }
 
-void DialLock::FunCall(Content& content, std::size_t dial) {
+void DialLock::tapDial(Content& content, std::size_t dial) {
     if (waits && !needs.holds(content.level())) return;
     if (!sound.empty()) content.level().playSound(sound);
     ++taps[dial];
     kind.step(dialOf(content, *this, dial));
-    DiscountFunDone(content);
+    checkDials(content);
 }
 
-void DialLock::DiscountFunDone(Content& content) {
+void DialLock::checkDials(Content& content) {
     if (!needs.holds(content.level())) return;
     for (std::size_t dial = 0; dial < answer.size(); ++dial) {
         if (kind.read(dialOf(content, *this, dial), taps[dial]) != answer[dial]) return;

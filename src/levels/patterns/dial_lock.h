@@ -29,8 +29,8 @@ struct DialLock {
     bool done(const Level& level) const { return level.isSet(solved); }
     void arm(Content& content);
 
-    void FunCall(Content& content, std::size_t dial);  ///< A dial was tapped.
-    void DiscountFunDone(Content& content);            ///< Compares the dials with the answer.
+    void tapDial(Content& content, std::size_t dial);  ///< A dial was tapped.
+    void checkDials(Content& content);                 ///< Compares the dials with the answer.
 
     std::vector<int> taps;  ///< Of each dial, in this showing.
 };

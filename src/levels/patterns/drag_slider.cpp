@@ -6,12 +6,12 @@ namespace sevenlock {
 
 void DragSlider::arm(Content& content) const {
     content.onPress(content.child(handle), [this, &content, start = content.child(handle).x()] {
-        content.onStage(Event::move, [this, &content, start] { ent_fun(content, start); });
+        content.onStage(Event::move, [this, &content, start] { dragHandle(content, start); });
         content.onStage(Event::release, [&content] { content.unhookStage(); });
     });
 }
 
-void DragSlider::ent_fun(Content& content, double start) const {
+void DragSlider::dragHandle(Content& content, double start) const {
     Clip& grip = content.child(handle);
     const Clip& goal = content.child(mark);
     const double from = movesBack ? start : grip.x();

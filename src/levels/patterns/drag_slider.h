@@ -18,7 +18,7 @@ struct DragSlider {
     bool done(const Level& level) const { return level.isSet(reached); }
     void arm(Content& content) const;
 
-    void ent_fun(Content& content, double start) const;  ///< The pointer moved with the handle held.
+    void dragHandle(Content& content, double start) const;  ///< The pointer moved with the handle held.
 };
 
 }  // namespace sevenlock

@@ -4,7 +4,7 @@ namespace sevenlock {
 
 void FinaleClip::onFrame(int frame) {
     if (frame == totalFrames()) {
-        level().allremovedfuns();
+        level().endRun();
         level().gotoAndStop(page::final);
     } else if (frame > 1) {
         leadsTo(level(), page::final);
@@ -12,7 +12,7 @@ void FinaleClip::onFrame(int frame) {
         // brings the arrows back.
         level().set(config_.begun);
         level().markFinished();
-        level().DisabledFunc();
+        level().closeInputGate();
         if (!config_.hiddenArrow.empty()) level().child(config_.hiddenArrow).hide();
     } else if (level().isSet(config_.begun) && !config_.replays) {
         gotoAndStop(lastFrameOfClip);

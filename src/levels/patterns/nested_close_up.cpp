@@ -20,14 +20,14 @@ void NestedCloseUp::arm(Content& content) const {
         // The inner view may have found itself solved and moved on.
         if (Clip* control = content.find(back)) {
             content.on(backEvent, *control,
-                       [this, &content, outerFrame] { Down_btn_fun(content, outerFrame); });
+                       [this, &content, outerFrame] { pressInnerBack(content, outerFrame); });
         } else {
             outerControl(content).show();
         }
     });
 }
 
-void NestedCloseUp::Down_btn_fun(Content& content, int outerFrame) const {
+void NestedCloseUp::pressInnerBack(Content& content, int outerFrame) const {
     // The content stays, so its watchers and delays would outlive the inner view's parts.
     content.dropOwnWork();
     outerControl(content).show();

@@ -20,7 +20,7 @@ struct NestedCloseUp {
 
     void arm(Content& content) const;
 
-    void Down_btn_fun(Content& content, int outerFrame) const;  ///< The inner back control was used.
+    void pressInnerBack(Content& content, int outerFrame) const;  ///< The inner back control was used.
 };
 
 }  // namespace sevenlock

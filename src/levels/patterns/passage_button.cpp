@@ -12,9 +12,9 @@ void PassageButton::arm(Content& content) const {
             level.goToRoom(room);
             return;
         }
-        level.DisabledFunc();
+        level.closeInputGate();
         level.after(delay, [&level, room = room] {
-            level.EnabledFunc();
+            level.openInputGate();
             level.goToRoom(room);
         });
     });

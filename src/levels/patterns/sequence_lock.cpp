@@ -3,11 +3,11 @@
 namespace sevenlock {
 
 void dipButton(Content& content, Clip& button, const Callback& done) {
-    content.level().DisabledFunc();
+    content.level().closeInputGate();
     content.tween(button, 100ms, {.scale = 0.9}, [&content, done, button = Handle(button)] {
         if (!button) return;
         content.tween(*button, 100ms, {.scale = 1}, [&content, done] {
-            content.level().EnabledFunc();
+            content.level().openInputGate();
             done();
         });
     });

@@ -42,7 +42,7 @@ void UseTarget::arm(Content& content) const {
         if (keepsItem && leavesSlotLit) {
             level.itemClip(item).gotoAndStop(1);
         } else if (keepsItem) {
-            level.panMdFun();
+            level.selectNothing();
         } else {
             level.spend(item);
         }

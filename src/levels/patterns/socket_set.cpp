@@ -40,7 +40,7 @@ void SocketSet::fill(Content& content) const {
 
     level.set(socket->filled);
     if (level.stackOf(socket->item) == nullptr && std::ranges::any_of(sockets, wantsSelected)) {
-        level.panMdFun();
+        level.selectNothing();
     } else {
         level.spend(socket->item);
     }

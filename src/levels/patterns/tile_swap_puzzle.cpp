@@ -29,12 +29,12 @@ Partners partnerTable(std::vector<std::vector<int>> nextArr) {
 }
 
 void TileSwapPuzzle::arm(Content& content) {
-    temp = {};
+    chosen = {};
     sliding = false;
-    for (int k = 1; const int piece : frmArr) {
+    for (int k = 1; const int piece : startPieces) {
         Clip& tile = content.child("m", k++);
         tile.gotoAndStop(piece);
-        content.onClick(tile, [this, &content, &tile] { funs(content, tile); });
+        content.onClick(tile, [this, &content, &tile] { tapTile(content, tile); });
     }
 }
 
@@ -42,19 +42,19 @@ bool TileSwapPuzzle::arePartners(const Clip& first, const Clip& second) const {
     return &first != &second && (!partners || partners(first, second));
 }
 
-void TileSwapPuzzle::funs(Content& content, Clip& tile) {
+void TileSwapPuzzle::tapTile(Content& content, Clip& tile) {
     if ((admits && !admits(tile)) || sliding) return;
     if (gap != 0) {
         for (Clip* cell : content.series("m")) {
             if (cell->currentFrame() == gap && arePartners(tile, *cell)) exchange(content, tile, *cell);
         }
-    } else if (!temp) {
-        temp = tile;
+    } else if (!chosen) {
+        chosen = tile;
         tile.setGlow(glow);
-    } else if (arePartners(*temp, tile)) {
-        exchange(content, *temp, tile);
-    } else if (unchooses && temp.get() == &tile) {
-        temp = {};
+    } else if (arePartners(*chosen, tile)) {
+        exchange(content, *chosen, tile);
+    } else if (unchooses && chosen.get() == &tile) {
+        chosen = {};
         tile.setGlow(std::nullopt);
     }
 }
@@ -63,16 +63,16 @@ void TileSwapPuzzle::exchange(Content& content, Clip& first, Clip& second) {
     sliding = true;
     first.setGlow(glow);
     if (gap == 0) second.setGlow(glow);
-    if (closesGate) content.level().DisabledFunc();
+    if (closesGate) content.level().closeInputGate();
     content.tween(first, slide, {.x = second.x(), .y = second.y()});
     content.tween(second, slide, {.x = first.x(), .y = first.y()},
                   [this, &content, a = Handle(first), b = Handle(second)] {
-                      if (closesGate) content.level().EnabledFunc();
-                      if (a && b) endFun(content, *a, *b);
+                      if (closesGate) content.level().openInputGate();
+                      if (a && b) finishSlide(content, *a, *b);
                   });
 }
 
-void TileSwapPuzzle::endFun(Content& content, Clip& first, Clip& second) {
+void TileSwapPuzzle::finishSlide(Content& content, Clip& first, Clip& second) {
     const Point place = first.position();
     const int piece = first.currentFrame();
     first.moveTo(second.position());
@@ -81,13 +81,13 @@ void TileSwapPuzzle::endFun(Content& content, Clip& first, Clip& second) {
     second.gotoAndStop(piece);
     first.setGlow(std::nullopt);
     second.setGlow(std::nullopt);
-    temp = {};
+    chosen = {};
     sliding = false;
     if (onSwap) onSwap(content, first, second);
-    checkFun(content);
+    checkTiles(content);
 }
 
-void TileSwapPuzzle::checkFun(Content& content) const {
+void TileSwapPuzzle::checkTiles(Content& content) const {
     Level& level = content.level();
     if (!needs.holds(level)) return;
     for (int k = 1; const int piece : goal) {

@@ -18,9 +18,9 @@ Partners partnerTable(std::vector<std::vector<int>> nextArr);
 /// A picture cut into tiles `m1`, `m2`, …, whose frames are its pieces. Tap a tile, then a partner: the two
 /// slide to each other's place, and then go home showing each other's piece.
 struct TileSwapPuzzle {
-    std::vector<int> frmArr;  ///< The piece that each tile starts with.
-    std::vector<int> goal;    ///< The piece that each must show. 0 for any.
-    Partners partners;        ///< None: any two tiles.
+    std::vector<int> startPieces;  ///< The piece that each tile starts with.
+    std::vector<int> goal;         ///< The piece that each must show. 0 for any.
+    Partners partners;             ///< None: any two tiles.
     int gap = 0;  ///< The piece that is an empty cell, if any. One tap then slides a partner into it.
     Condition needs;
     Flag solved;
@@ -38,13 +38,13 @@ struct TileSwapPuzzle {
     bool done(const Level& level) const { return level.isSet(solved); }
     void arm(Content& content);
 
-    void funs(Content& content, Clip& tile);  ///< A tile was tapped.
+    void tapTile(Content& content, Clip& tile);  ///< A tile was tapped.
     bool arePartners(const Clip& first, const Clip& second) const;
     void exchange(Content& content, Clip& first, Clip& second);
-    void endFun(Content& content, Clip& first, Clip& second);  ///< Two tiles have finished sliding.
-    void checkFun(Content& content) const;                     ///< Compares the tiles with the goal.
+    void finishSlide(Content& content, Clip& first, Clip& second);  ///< Two tiles have finished sliding.
+    void checkTiles(Content& content) const;                        ///< Compares the tiles with the goal.
 
-    Handle<> temp;  ///< The tile chosen first.
+    Handle<> chosen;  ///< The tile chosen first.
     bool sliding = false;
 };
 

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <string>
 
 #include "platform/desktop/sdl_support.h"
 
@@ -40,9 +37,6 @@ void paintEnd(Image& image, const SDL_Surface& glyphs, int width, std::uint32_t 
 }  // namespace
 
 struct Typesetter::Font {
-    /// The whole file: a font read from its file reads it again whenever its size changes, as a line of
-    /// another size is set.
-    std::string file;
     Owned<TTF_Font, TTF_CloseFont> face;
 
     Font() { TTF_Init(); }
@@ -53,11 +47,7 @@ struct Typesetter::Font {
 };
 
 Typesetter::Typesetter(const std::string& fontFile) : font_(std::make_unique<Font>()) {
-    std::ifstream in(fontFile, std::ios::binary);
-    font_->file.assign(std::istreambuf_iterator<char>(in), {});
-    if (in.bad() || font_->file.empty()) throw sdlError("cannot read the font " + fontFile);
-    font_->face.reset(
-        TTF_OpenFontRW(SDL_RWFromConstMem(font_->file.data(), static_cast<int>(font_->file.size())), 1, 16));
+    font_->face.reset(TTF_OpenFont(fontFile.c_str(), 16));
     if (!font_->face) throw sdlError("cannot read the font " + fontFile);
     // Full hinting would make a line's width depend on the size of the window.
     TTF_SetFontHinting(font_->face.get(), TTF_HINTING_LIGHT);

@@ -30,12 +30,12 @@ struct Picture {
     int pixelWidth = 0;
     int pixelHeight = 0;
     bool opaque = false;  ///< No pixel lets anything through.
-    Rect area;            ///< Where it lies in the clip that shows it.
-    Rect solidArea;       ///< The part of `area` around its solid cells: without soft shadows and glows.
-    HitMask mask;
     /// The number of its file, from 1, which equal pictures share: what decodes and keeps pictures knows them
     /// by it. A picture without a file is only itself.
     int id = numberOfPictureFile(file);
+    Rect area;       ///< Where it lies in the clip that shows it.
+    Rect solidArea;  ///< The part of `area` around its solid cells: without soft shadows and glows.
+    HitMask mask;
 
     bool covers(Point local) const;
 };

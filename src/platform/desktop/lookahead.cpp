@@ -73,8 +73,10 @@ void keepNearest(std::vector<std::pair<const Picture*, int>>& shown) {
     std::ranges::sort(shown, [](const auto& one, const auto& other) {
         return std::pair(one.first->id, one.second) < std::pair(other.first->id, other.second);
     });
-    const auto repeated = std::ranges::unique(shown, {}, [](const auto& each) { return each.first->id; });
-    shown.erase(repeated.begin(), repeated.end());
+    shown.erase(
+        std::unique(shown.begin(), shown.end(),
+                    [](const auto& one, const auto& other) { return one.first->id == other.first->id; }),
+        shown.end());
     std::ranges::stable_sort(shown, {}, [](const auto& each) { return each.second; });
 }
 
@@ -111,8 +113,9 @@ Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
             inner.emplace_back(deeper, steps + further);
     }
     std::ranges::sort(inner);
-    const auto repeated = std::ranges::unique(inner, {}, &std::pair<const Symbol*, int>::first);
-    inner.erase(repeated.begin(), repeated.end());
+    inner.erase(std::unique(inner.begin(), inner.end(),
+                            [](const auto& one, const auto& other) { return one.first == other.first; }),
+                inner.end());
     learnt.inner = std::move(inner);
     Learnt& added = learnt_.emplace(&symbol, std::move(learnt)).first->second;
     for (const Shown& shown : shownFrom(symbol, 1))
@@ -236,25 +239,28 @@ void Lookahead::visit(Clip& root) {
             leading_.push_back(&clip);
         }
         if (clip.symbol().frames == 0) return;
-        const Learnt& learnt = learn(clip.symbol());
-        clips_[self].learnt = &learnt;
-        double largest = 0;
-        const auto consider = [&](const Picture& picture) {
-            if (drawnNow(picture)) largest = std::max(largest, picture.area.width * picture.area.height);
-        };
-        for (const Governed& governed : learnt.governed) {
-            if (!governed.standsOn(clip.currentFrame())) continue;
-            if (const Picture* picture = governed.placement->picture) {
-                consider(*picture);
-                if (drawnNow(*picture)) drawn_.push_back(picture);
-                continue;
-            }
-            for (const Shown& shown : learn(*governed.placement->symbol).shownFrom.front().second) {
-                if (shown.away == 0) consider(*shown.picture);
-            }
-        }
-        clips_[self].shownArea = largest;
+        clips_[self].learnt = &learn(clip.symbol());
+        noteDrawn(clips_[self]);
     });
+}
+
+void Lookahead::noteDrawn(Visited& visited) {
+    double largest = 0;
+    const auto consider = [&](const Picture& picture) {
+        if (drawnNow(picture)) largest = std::max(largest, picture.area.width * picture.area.height);
+    };
+    for (const Governed& governed : visited.learnt->governed) {
+        if (!governed.standsOn(visited.clip->currentFrame())) continue;
+        if (const Picture* picture = governed.placement->picture) {
+            consider(*picture);
+            if (drawnNow(*picture)) drawn_.push_back(picture);
+            continue;
+        }
+        for (const Shown& shown : learn(*governed.placement->symbol).shownFrom.front().second) {
+            if (shown.away == 0) consider(*shown.picture);
+        }
+    }
+    visited.shownArea = largest;
 }
 
 /// Notes what each clip that the art placed drew, with all inside it.
@@ -309,54 +315,61 @@ void Lookahead::forEachShown(const Placement& placement, const Clip& where, cons
     }
 }
 
-void Lookahead::addTimeline(Visited& visited) {
+/// Whether the clip shows rooms or hosts a level, and the run of its rooms.
+std::pair<int, int> Lookahead::bearingsOf(Visited& visited) {
     const Clip& clip = *visited.clip;
     const Learnt& learnt = *visited.learnt;
     const Visited& parent = clips_[visited.parent];
-    const bool root = &parent == &visited;
-    const int current = clip.currentFrame();
-    const bool playing = clip.playing();
     // Only the outermost timeline that shows a room, the level's, has rooms and pages: a close-up as large
     // has none. What lies outside its rooms is further than any of them.
-    const bool outermost = root || !parent.showsRooms;
+    const bool outermost = &parent == &visited || !parent.showsRooms;
     std::pair<int, int> run{0, 0};
     if (showsARoom(visited.shownArea)) {
         if (outermost) run = runAround(clip, learnt);
         visited.showsRooms = true;
     }
-    const int stepsAcrossRun = stepsWithin(learnt.changes, run);
     // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
     // the pages of the menu. Within a level, one that shows a whole-stage animation, as the examine panel
     // may, is none.
-    visited.hosts = outermost && run.first == 0 && !playing &&
+    visited.hosts = outermost && run.first == 0 && !clip.playing() &&
                     std::ranges::any_of(learnt.governed, [&](const Governed& governed) {
                         const Symbol* symbol = governed.placement->symbol;
-                        return governed.standsOn(current) && symbol != nullptr && symbol->frames > 0 &&
+                        return governed.standsOn(clip.currentFrame()) && symbol != nullptr &&
+                               symbol->frames > 0 &&
                                learn(*symbol).largestArea >= stageArea.width * stageArea.height;
                     });
-    for (const Governed& governed : learnt.governed) {
+    return run;
+}
+
+int Lookahead::distanceTo(const Visited& visited, std::pair<int, int> run, const Governed& governed) {
+    const Learnt& learnt = *visited.learnt;
+    const int current = visited.clip->currentFrame();
+    if (governed.standsOn(current))
+        return (visited.inSight ? distanceOfUndrawn : distanceOfHidden) +
+               (visited.page ? distanceOfPages : 0);
+    int distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
+    if (run.first > 0 && (governed.last < run.first || governed.first > run.second))
+        distance += stepsWithin(learnt.changes, run);
+    if (visited.hosts || visited.page) distance += distanceOfPages;
+    // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
+    if (visited.clip->playing() && governed.first > current)
+        distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
+    return distance;
+}
+
+void Lookahead::addTimeline(Visited& visited) {
+    const std::pair<int, int> run = bearingsOf(visited);
+    for (const Governed& governed : visited.learnt->governed) {
         const Placement& placement = *governed.placement;
-        const bool placed = governed.standsOn(current);
         // A clip that is placed has its own turn, but a field has no timeline of its own.
-        if (placed && placement.picture == nullptr && !takesTyping(*placement.symbol)) continue;
-        int distance = 0;
-        if (placed) {
-            distance = (visited.inSight ? distanceOfUndrawn : distanceOfHidden) +
-                       (visited.page ? distanceOfPages : 0);
-        } else {
-            distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
-            if (run.first > 0 && (governed.last < run.first || governed.first > run.second))
-                distance += stepsAcrossRun;
-            if (visited.hosts || visited.page) distance += distanceOfPages;
-            // What a running timeline comes to next is sure, and soon: it goes before what waits for the
-            // player.
-            if (playing && governed.first > current)
-                distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
-        }
+        if (governed.standsOn(visited.clip->currentFrame()) && placement.picture == nullptr &&
+            !takesTyping(*placement.symbol))
+            continue;
+        const int distance = distanceTo(visited, run, governed);
         if (placement.picture != nullptr) {
             add(placement.picture, distance, visited.shownArea);
         } else {
-            forEachShown(placement, clip, [&](const Picture* picture, int away) {
+            forEachShown(placement, *visited.clip, [&](const Picture* picture, int away) {
                 add(picture, distance + away, visited.shownArea);
             });
         }

@@ -91,10 +91,14 @@ private:
     static bool isSetOfStates(const Learnt& learnt);
     static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
     void visit(Clip& root);
+    /// What a clip draws itself, and the largest of what its frame places.
+    void noteDrawn(Visited& visited);
     void remember();
     void forget();
     template <class Visit>
     void forEachShown(const Placement& placement, const Clip& where, const Visit& visit);
+    std::pair<int, int> bearingsOf(Visited& visited);
+    static int distanceTo(const Visited& visited, std::pair<int, int> run, const Governed& governed);
     void addTimeline(Visited& visited);
     void addLead(const Clip& clip);
     void add(const Picture* picture, int steps, double shownArea);

@@ -1,6 +1,9 @@
 #include "platform/art.h"
 
 #include <algorithm>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace sevenlock {
 namespace {
@@ -30,6 +33,17 @@ double& fieldOf(Pose& pose, Track::Property property) {
 }
 
 }  // namespace
+
+int numberOfPictureFile(std::string_view file) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, int> numbers;
+    static int count = 0;
+    const std::lock_guard lock(mutex);
+    if (file.empty()) return ++count;
+    const auto [found, added] = numbers.try_emplace(std::string(file), count + 1);
+    if (added) ++count;
+    return found->second;
+}
 
 bool HitMask::at(int column, int row) const {
     if (column < 0 || column >= columns || row < 0 || row >= rows) return false;

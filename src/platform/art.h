@@ -22,13 +22,19 @@ struct HitMask {
     bool at(int column, int row) const;
 };
 
+/// The number of a picture file among all that this process has met, from 1; a new one for an empty name.
+int numberOfPictureFile(std::string_view file);
+
 struct Picture {
     std::string file;  ///< A WebP file in the picture pack. Equal pictures share one.
     int pixelWidth = 0;
     int pixelHeight = 0;
     bool opaque = false;  ///< No pixel lets anything through.
-    Rect area;            ///< Where it lies in the clip that shows it.
-    Rect solidArea;       ///< The part of `area` around its solid cells: without soft shadows and glows.
+    /// The number of its file, from 1, which equal pictures share: what decodes and keeps pictures knows them
+    /// by it. A picture without a file is only itself.
+    int id = numberOfPictureFile(file);
+    Rect area;       ///< Where it lies in the clip that shows it.
+    Rect solidArea;  ///< The part of `area` around its solid cells: without soft shadows and glows.
     HitMask mask;
 
     bool covers(Point local) const;

@@ -97,6 +97,8 @@ public:
     const std::string& name() const { return placement_->name; }
     /// Where its parent's art, or the code that added it, puts it.
     const Placement& placement() const { return *placement_; }
+    /// Whether code added it, rather than a timeline of the art: its placement leaves with it.
+    bool addedByCode() const { return ownPlacement_ != nullptr; }
     /// The number that ends its name, or 0.
     int number() const;
     /// The names from the root down, such as "red.dor.m4.dc.d1".

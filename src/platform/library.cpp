@@ -10,8 +10,12 @@ std::unique_ptr<Clip> Library::make(const Symbol& symbol) const {
 }
 
 int Library::arrivalFrame(const Symbol& symbol, const Clip& where) const {
-    const auto arrival = arrivals_.find(symbol.name);
-    return arrival == arrivals_.end() ? 0 : arrival->second(symbol, where);
+    auto [resolved, added] = resolved_.try_emplace(&symbol, nullptr);
+    if (added) {
+        const auto arrival = arrivals_.find(symbol.name);
+        resolved->second = arrival == arrivals_.end() ? nullptr : &arrival->second;
+    }
+    return resolved->second == nullptr ? 0 : (*resolved->second)(symbol, where);
 }
 
 void Library::check(Stage& stage) const {
@@ -24,6 +28,7 @@ void Library::check(Stage& stage) const {
 
 void Library::bindFactory(std::string_view symbol, Factory factory) {
     factories_.insert_or_assign(std::string(symbol), std::move(factory));
+    resolved_.clear();
     // A symbol bound again arrives as its new class says.
     if (const auto arrival = arrivals_.find(symbol); arrival != arrivals_.end()) arrivals_.erase(arrival);
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/clip.h"
 
@@ -52,6 +53,8 @@ private:
     std::string folder_;
     std::map<std::string, Factory, std::less<>> factories_;
     std::map<std::string, Arrival, std::less<>> arrivals_;
+    /// Each symbol's entry of `arrivals_` once asked about, or null: a symbol is asked about often.
+    mutable std::unordered_map<const Symbol*, const Arrival*> resolved_;
 };
 
 }  // namespace sevenlock

@@ -269,7 +269,7 @@ struct Unplanned {
 void reportPlan(int level) {
     Player player;
     Lookahead lookahead;
-    LruCache<std::string, bool> decoded(pictureBudget + smallPictureBudget);
+    LruCache<int, bool> decoded(pictureBudget + smallPictureBudget);
     std::vector<const Picture*> shown;
     int leadChanges = -1;
     std::vector<Likely> lastList;
@@ -301,13 +301,13 @@ void reportPlan(int level) {
         std::vector<const Picture*> absent;
         for (auto stroke = first; stroke != drawing.end(); ++stroke) {
             const Picture* picture = stroke->picture;
-            if (picture != nullptr && !stroke->glow && decoded.find(picture->file) == nullptr)
+            if (picture != nullptr && !stroke->glow && decoded.find(picture->id) == nullptr)
                 absent.push_back(picture);
         }
         for (const Picture* picture : absent) {
-            if (decoded.contains(picture->file)) continue;
+            if (decoded.contains(picture->id)) continue;
             missing += PictureCache::bytesOf(*picture);
-            decoded.insert(picture->file, true, PictureCache::bytesOf(*picture));
+            decoded.insert(picture->id, true, PictureCache::bytesOf(*picture));
             const auto listed = std::ranges::find(lastList, picture, &Likely::picture);
             Unplanned& entry = late[whereShown(player.stage().root(), picture)];
             entry.frames = 1;
@@ -329,8 +329,8 @@ void reportPlan(int level) {
         lastList = lookahead.likelyPictures(player.stage().root(), drawing);
         const auto chosen = withinBudgets(lastList, pictureBudget, smallPictureBudget);
         std::for_each(chosen.rbegin(), chosen.rend(), [&](const Picture* picture) {
-            if (decoded.find(picture->file) == nullptr)
-                decoded.insert(picture->file, true, PictureCache::bytesOf(*picture));
+            if (decoded.find(picture->id) == nullptr)
+                decoded.insert(picture->id, true, PictureCache::bytesOf(*picture));
         });
     };
     for (const Line& line : linesOf(traceOf(fmt::format("start {}\nfinish", level)))) {

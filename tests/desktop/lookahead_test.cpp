@@ -51,8 +51,8 @@ private:
 
 struct LookaheadTest : StageFixture {
     Picture rooms[4];
-    Picture closeUp;
-    Picture opened;
+    Picture closeUp{.pixelWidth = 1000, .pixelHeight = 1000};
+    Picture opened{.pixelWidth = 1000, .pixelHeight = 1000};
     /// A close-up that opens over a few frames.
     Symbol box{.frames = 6,
                .placements = {{.picture = &closeUp, .last = 6}, {.picture = &opened, .first = 2, .last = 6}}};
@@ -64,6 +64,8 @@ struct LookaheadTest : StageFixture {
         symbol.frames = 10 * count;
         rooms[0].area = stageArea;
         for (int i = 0; i < count; ++i) {
+            rooms[i].pixelWidth = 1600;
+            rooms[i].pixelHeight = 960;
             symbol.placements.push_back({.picture = &rooms[i], .first = 10 * i + 1, .last = 10 * i + 10});
         }
     }
@@ -109,8 +111,6 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     const int changes = stage.leadChanges();
     door.leadsTo(level, 21);
     EXPECT_EQ(stage.leadChanges(), changes);
-    // The arrows' leads are where the level goes next: its frames beside this one lie a step further.
-    EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[1]), 2);
     door.hide();
     EXPECT_EQ(stepsToFarRoom(), 2);
     door.show();
@@ -121,6 +121,20 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     door.leadsTo(box, 2);
     EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), opened), 1)
         << "a timeline that no clip shows yet";
+}
+
+TEST_F(LookaheadTest, OfAsManyStepsWhatTheTimelineThatShowsTheMostComesToGoesFirst) {
+    // A hotspot's close-up, named first, and the far room, to which an arrow after it leads: both a step
+    // away.
+    placeRooms(4);
+    Symbol arrow{.hitArea = Rect{0, 0, 60, 60}};
+    symbol.placements.push_back({.symbol = &hotspot, .name = "d1", .last = 10});
+    symbol.placements.push_back({.symbol = &arrow, .name = "arrow", .last = 10});
+    Clip& level = stage.root().add("level/level");
+    level.child("arrow").leadsTo(level, 21);
+
+    const auto likely = picturesOf(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}));
+    EXPECT_LT(std::ranges::find(likely, &rooms[2]), std::ranges::find(likely, &closeUp));
 }
 
 TEST_F(LookaheadTest, APressCutAwayByTheStripsWindowOrOffTheStageLeadsNowhere) {
@@ -181,26 +195,56 @@ TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndEveryStateOfAMir
     EXPECT_EQ(stepsTo(likely, open), stepsTo(likely, shut));
 }
 
-TEST_F(LookaheadTest, ADialogIsFurtherThanWhatAClipInSightPlacesOrDrewBeforeItHid) {
-    symbol.frames = 1;
-    symbol.placements = {{.picture = &rooms[0]}, {.picture = &closeUp}};
-    Clip& clip = stage.root().add("level/level");
+TEST_F(LookaheadTest, WhatAClipInSightPlacesButDoesNotDrawComesNextAndWhatAHiddenOnePlacesAStepLater) {
+    const Symbol mist{.placements = {{.picture = &closeUp}}};
+    symbol.placements = {{.picture = &rooms[0]}, {.symbol = &mist, .name = "mist"}};
+    Clip& clip = stage.root().add("level/level").child("mist");
     const auto stepsToCloseUp = [&] {
         return stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), closeUp);
     };
 
     // A close-up that grows in from nothing is drawn on the next frame.
     EXPECT_EQ(stepsToCloseUp(), 0);
+    // A dialog, or what a close-up covers and hides while it is open, as a room's mist.
     clip.hide();
-    EXPECT_EQ(stepsToCloseUp(), 2);
+    EXPECT_EQ(stepsToCloseUp(), 1);
+}
 
-    // Hidden after it was drawn, as a mist over a room that a close-up hides while open, it comes back as it
-    // was as soon as the close-up closes.
+TEST_F(LookaheadTest, WhatAClipDrewIsForgottenWithTheClipThatCodeAddedAroundIt) {
+    // A close-up on frame 2 of a hotspot, with a look of six large pictures that the code sets.
+    Picture looks[6];
+    Symbol look{.frames = 6};
+    for (int i = 0; i < 6; ++i) {
+        looks[i].pixelWidth = looks[i].pixelHeight = 1000;
+        look.placements.push_back({.picture = &looks[i], .first = i + 1, .last = i + 1});
+    }
+    const Symbol door{.frames = 2, .placements = {{.symbol = &look, .name = "dc", .first = 2, .last = 2}}};
+    symbol.placements = {{.picture = &rooms[0]}, {.symbol = &door, .name = "d1"}};
     Lookahead lookahead;
-    clip.show();
-    lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &closeUp}});
-    clip.hide();
-    EXPECT_EQ(stepsTo(lookahead.likelyPictures(stage.root(), {}), closeUp), 1);
+    const auto stepsToLook = [&] {
+        return stepsTo(lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}}), looks[4]);
+    };
+    Clip& level = stage.root().add("level/level");
+    level.child("d1").gotoAndStop(2);
+    level.child("d1").child("dc").gotoAndStop(5);
+    lookahead.likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &looks[4]}});
+    level.child("d1").gotoAndStop(1);
+    ASSERT_EQ(stepsToLook(), 1) << "as it was left";
+
+    // The same placement in a level made afresh, as when the level is played again, starts as the art has it.
+    level.remove();
+    stage.root().add("level/level");
+    EXPECT_EQ(stepsToLook(), 3);
+}
+
+TEST_F(LookaheadTest, TextInTheDrawingIsNoPictureToDecode) {
+    placeRooms(2);
+    stage.root().add("level/level");
+    const Drawing drawing{{.text = DrawnText{}}, {.picture = &rooms[0]}, {.text = DrawnText{}}};
+
+    const auto likely = Lookahead().likelyPictures(stage.root(), drawing);
+    EXPECT_THAT(picturesOf(likely), testing::Not(testing::Contains(nullptr)));
+    EXPECT_EQ(withinBudgets(likely, 100 * megabyte, 0).front(), &rooms[0]);
 }
 
 TEST_F(LookaheadTest, AFieldToTypeIntoBringsTheDevicesKeyboardAsNearAsItself) {
@@ -232,7 +276,7 @@ TEST_F(LookaheadTest, AFieldToTypeIntoBringsTheDevicesKeyboardAsNearAsItself) {
     view.gotoAndStop(3);
     EXPECT_THAT(stepsToKeyboard(), Each(0)) << "the field in sight, which may have the keyboard at once";
     view.hide();
-    EXPECT_THAT(stepsToKeyboard(), Each(2));
+    EXPECT_THAT(stepsToKeyboard(), Each(1));
     field.textField->width = 0;
     EXPECT_THAT(stepsToKeyboard(), Each(-1)) << "a field that only code writes";
 }

@@ -31,7 +31,13 @@ struct RendererTest : testing::Test {
         for (int i = 0; i < 40 * 40; ++i) image.row(0)[i] = i % 2 == 0 ? even : odd;
         const std::string file = std::to_string(pictures.size()) + ".png";
         savePng(image, assets / file);
-        return &pictures.emplace_back(Picture{file, 40, 40, true, area, area, {1, 1, {1}}});
+        return &pictures.emplace_back(Picture{.file = file,
+                                              .pixelWidth = 40,
+                                              .pixelHeight = 40,
+                                              .opaque = true,
+                                              .area = area,
+                                              .solidArea = area,
+                                              .mask = {1, 1, {1}}});
     }
     const Picture* square(Pixel colour) { return picture({0, 0, 40, 40}, colour, colour); }
 

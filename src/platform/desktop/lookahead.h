@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
-#include <memory_resource>
+#include <cstdint>
+#include <deque>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,11 +16,11 @@ namespace sevenlock {
 /// timeline holds one change away, then two, and so on, and within a clip that may appear, its own later
 /// frames one change further for each. That finds a room's neighbours, its close-ups and what they reveal
 /// without knowing what a room is. It keeps what it learns of each symbol, as symbols never change, and what
-/// each placed clip last showed, as the code sets many frames by the state of the game: a tile, a lamp, a
-/// room's look. The art must outlive it.
+/// each clip that the art placed last showed, as the code sets many frames by the state of the game: a tile,
+/// a lamp, a room's look, for as long as the clip that code added around it stays. The art must outlive it.
 class Lookahead {
 public:
-    /// Each picture once, with the fewest steps that lead to it.
+    /// Each picture once, with the fewest steps that lead to it: first the drawing's, in its order.
     std::vector<Likely> likelyPictures(Clip& root, const Drawing& drawing);
 
 private:
@@ -30,6 +29,8 @@ private:
         const Placement* placement;
         int first;
         int last;
+
+        bool standsOn(int frame) const { return frame >= first && frame <= last; }
     };
     /// A picture that a clip may show, and how many changes of its timelines lie before it.
     struct Shown {
@@ -40,65 +41,80 @@ private:
         int frames = 1;
         std::vector<Governed> governed;
         std::vector<int> changes;  ///< The frames on which something new comes, in order.
-        std::vector<Shown> shown;  ///< Each picture once.
-        double largestArea = 0;    ///< Of the pictures shown.
+        /// What a clip shows from a frame on which it comes: the first, and others once asked for.
+        std::deque<std::pair<int, std::vector<Shown>>> shownFrom;
+        double largestArea = 0;  ///< Of the pictures shown.
         /// The timelines within, at any depth, each once with the fewest steps to it.
         std::vector<std::pair<const Symbol*, int>> inner;
+        bool setOfStates = false;
+        /// Where a clip of it would come, as the list numbered `arrivalList` found.
+        std::size_t arrivalList = 0;
+        int arrival = 0;
     };
-    class Candidates;
-    /// Where a timeline stands, which decides how far its other frames lie.
-    struct Bearings {
-        int current;
-        bool playing;
-        bool inSight = true;
-        std::pair<int, int> run{0, 0};  ///< Of rooms, if it has them.
-        int stepsAcrossRun = 0;
-        bool hosts = false;  ///< It is the shell around a level.
-        bool page = false;   ///< It is a dialog of that shell.
-        bool led = false;    ///< A press in sight leads to one of its frames.
-        /// What it drew when last in sight, if it is hidden now.
-        const std::vector<const Picture*>* drewBeforeHiding = nullptr;
+    /// A clip of the tree, as the list found it: parents come before their children.
+    struct Visited {
+        Clip* clip;
+        const Learnt* learnt;  ///< Of its symbol, if it has a timeline.
+        std::size_t parent;    ///< In the list of them; its own place for the root.
+        std::size_t drewFrom;  ///< In `drawn_`: what it drew itself, up to the next clip's.
+        double shownArea = 0;  ///< Of the largest drawn picture that its frame places.
+        int depth = 0;
+        bool draws = false;       ///< It or a clip inside it.
+        bool inSight = true;      ///< It and all around it are visible.
+        bool showsRooms = false;  ///< It or a clip around it.
+        bool hosts = false;
+        bool page = false;
     };
-    /// Within a list: all that a list holds while it is made comes from a scratch buffer kept for the next.
-    using PictureSet = std::pmr::unordered_set<const Picture*>;
+    /// What the clips of a placement drew when last on the stage, while the clip that code added around
+    /// them, which made them, is there.
+    struct Seen {
+        Handle<> maker;
+        std::vector<const Picture*> pictures;
+    };
+    /// A picture that may come, with the nearest rank that any timeline gives it: lowest first, its steps,
+    /// then how little of the stage its timeline shows, then when it was named.
+    struct Candidate {
+        std::uint64_t rank;
+        const Picture* picture;
+    };
+    /// Of a picture's file, within the current list.
+    struct Slot {
+        std::size_t list = 0;
+        std::size_t candidate = 0;  ///< Its place among the candidates.
+        bool drawn = false;
+    };
 
-    const Learnt& learn(const Symbol& symbol);
-    /// What a clip of the symbol may show, in steps from a frame on which it comes.
-    std::vector<Shown> picturesFrom(const Symbol& symbol, const Learnt& learnt, int frame);
+    Learnt& learn(const Symbol& symbol);
     const std::vector<Shown>& shownFrom(const Symbol& symbol, int frame);
     /// As `Clip::arrivalFrame`, asked once a list: the game stands still while it is made.
     int arrivalFrame(const Clip& where, const Symbol& symbol);
     static bool isSetOfStates(const Learnt& learnt);
-    static bool isLamp(const Learnt& learnt);
     static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
-    Bearings bearingsOf(const Clip& clip, const Learnt& learnt, double shownArea);
-    static int distanceTo(const Bearings& bearings, const Learnt& learnt, const Governed& governed);
-    double shownAreaOf(const Clip& clip, const PictureSet& drawn);
-    void remember(Clip& root, const PictureSet& drawn);
-    /// Calls `visit(picture, away)` for what a clip of a placement inside `where` may show, and for what it
-    /// last showed.
+    void visit(Clip& root);
+    /// What a clip draws itself, and the largest of what its frame places.
+    void noteDrawn(Visited& visited);
+    void remember();
+    void forget();
     template <class Visit>
     void forEachShown(const Placement& placement, const Clip& where, const Visit& visit);
-    void addLead(const Clip& clip, Candidates& candidates);
-    void addTimeline(const Clip& clip, const PictureSet& drawn, Candidates& candidates);
+    std::pair<int, int> bearingsOf(Visited& visited);
+    static int distanceTo(const Visited& visited, std::pair<int, int> run, const Governed& governed);
+    void addTimeline(Visited& visited);
+    void addLead(const Clip& clip);
+    void add(const Picture* picture, int steps, double shownArea);
+    Slot& slotOf(const Picture& picture);
+    bool drawnNow(const Picture& picture) { return slotOf(picture).list == lists_ && slotOf(picture).drawn; }
 
     std::unordered_map<const Symbol*, Learnt> learnt_;
-    std::map<std::pair<const Symbol*, int>, std::vector<Shown>> shownFrom_;  ///< Of frames but the first.
-    /// Where a symbol's clips would come, as the last list that asked found.
-    struct Arrival {
-        std::size_t list = 0;
-        int frame = 0;
-    };
-    std::unordered_map<const Symbol*, Arrival> arrivals_;
+    std::unordered_map<const Placement*, Seen> seen_;
+    std::vector<Slot> slots_;  ///< By the number of a picture's file.
+    std::vector<Visited> clips_;
+    std::vector<const Picture*> drawn_;
+    std::vector<const Clip*> leading_;
+    std::vector<Candidate> candidates_;
     std::size_t lists_ = 0;  ///< Made so far.
-    std::unordered_set<const Clip*> showingRooms_;
-    std::unordered_set<const Clip*> hosts_;
-    std::unordered_set<const Symbol*> led_;
-    std::unordered_set<const Clip*> drawing_;  ///< Of the clips that draw, themselves or within.
-    /// What the clips of a placement drew, they and all inside them, when last on the stage.
-    std::unordered_map<const Placement*, std::vector<const Picture*>> lastShown_;
+    std::size_t named_ = 0;
     const Symbol* typingBoard_ = nullptr;  ///< The stage's, which never changes.
-    std::vector<std::byte> scratch_;
 };
 
 }  // namespace sevenlock

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/desktop/sdl_support.h"
@@ -19,7 +18,7 @@ constexpr std::size_t decodedInAMoment = megabyte / 8;
 }  // namespace
 
 PictureCache::Job::Job(const Picture& picture)
-    : file(picture.file), width(picture.pixelWidth), height(picture.pixelHeight) {}
+    : id(picture.id), file(picture.file), width(picture.pixelWidth), height(picture.pixelHeight) {}
 
 std::size_t PictureCache::bytesOf(const Picture& picture) {
     return sizeof(Pixel) * picture.pixelWidth * picture.pixelHeight;
@@ -50,16 +49,21 @@ bool PictureCache::need(const std::vector<const Picture*>& pictures) {
     needed_ = pictures;
     images_.beginRound();
     std::size_t missingBytes = 0;
-    std::vector<LatePicture> late;
+    std::vector<const Picture*> missing;
     for (const Picture* picture : pictures) {
-        if (images_.find(picture->file) != nullptr || damaged_.contains(picture->file)) continue;
-        late.push_back(lateness(*picture));
-        // The threads start from the top of the drawing and meet the caller, who starts from the bottom.
-        missingBytes += queue_.emplace_front(*picture).bytes();
-        changed_.notify_all();
+        if (images_.find(picture->id) != nullptr || damaged(picture->id)) continue;
+        missing.push_back(picture);
+        missingBytes += PictureCache::bytesOf(*picture);
     }
     const bool inTime = missingBytes <= decodedInAMoment;
-    late_ = inTime ? std::vector<LatePicture>{} : std::move(late);
+    // Why, only for those who ask: as things stood before this frame asked for them.
+    late_.clear();
+    if (!inTime) {
+        for (const Picture* picture : missing) late_.push_back(lateness(*picture));
+    }
+    // The threads start from the top of the drawing and meet the caller, who starts from the bottom.
+    for (const Picture* picture : missing) queue_.emplace_front(*picture);
+    if (!missing.empty()) changed_.notify_all();
     return inTime;
 }
 
@@ -67,19 +71,27 @@ std::vector<LatePicture> PictureCache::late() const {
     return late_;
 }
 
+const PictureCache::Clock::time_point* PictureCache::decodingSince(int id) const {
+    const auto found = std::ranges::find(decoding_, id, &std::pair<int, Clock::time_point>::first);
+    return found == decoding_.end() ? nullptr : &found->second;
+}
+
 LatePicture PictureCache::lateness(const Picture& picture) const {
     using Cause = LatePicture::Cause;
     const auto now = Clock::now();
     LatePicture late{&picture, Cause::unexpected, -1, {}, {}};
-    if (const auto found = expected_.find(&picture); found != expected_.end()) {
-        late.rank = found->second.rank;
-        late.expected = now - found->second.since;
-        late.cause = found->second.fits ? Cause::dropped : Cause::overBudget;
+    const auto sameFile = [&](const Picture* other) { return other->id == picture.id; };
+    const auto listed =
+        std::ranges::find_if(expectedList_, [&](const Likely& entry) { return sameFile(entry.picture); });
+    if (listed != expectedList_.end()) {
+        late.rank = static_cast<int>(listed - expectedList_.begin());
+        late.expected = now - expected_[picture.id].since;
+        late.cause = std::ranges::any_of(chosen_, sameFile) ? Cause::dropped : Cause::overBudget;
     }
-    if (const auto found = decoding_.find(picture.file); found != decoding_.end()) {
+    if (const auto* since = decodingSince(picture.id)) {
         late.cause = Cause::decoding;
-        late.decoding = now - found->second;
-    } else if (std::ranges::any_of(queue_, [&](const Job& job) { return job.file == picture.file; })) {
+        late.decoding = now - *since;
+    } else if (std::ranges::any_of(queue_, [&](const Job& job) { return job.id == picture.id; })) {
         late.cause = Cause::queued;
     }
     return late;
@@ -88,7 +100,9 @@ LatePicture PictureCache::lateness(const Picture& picture) const {
 std::vector<const Picture*> withinBudgets(const std::vector<Likely>& likely, std::size_t budget,
                                           std::size_t smallBudget) {
     std::vector<const Picture*> chosen;
-    std::unordered_set<std::string_view> files;
+    int largestId = 0;
+    for (const Likely& entry : likely) largestId = std::max(largestId, entry.picture->id);
+    std::vector<bool> files(static_cast<std::size_t>(largestId) + 1);
     std::size_t bytes = 0;
     std::size_t smallBytes = 0;
     const auto take = [&](const Picture& picture, std::size_t& spent, std::size_t limit) {
@@ -111,7 +125,8 @@ std::vector<const Picture*> withinBudgets(const std::vector<Likely>& likely, std
     for (std::size_t i = 0; i < likely.size(); ++i) {
         const Picture& picture = *likely[i].picture;
         // Equal pictures share a file, which is decoded once.
-        if (!files.insert(picture.file).second) continue;
+        if (files[picture.id]) continue;
+        files[picture.id] = true;
         if (isSmall(picture) ? !take(picture, smallBytes, smallBudget) : !take(picture, bytes, budget))
             overflow.push_back(&picture);
         if (i + 1 == likely.size() || likely[i + 1].steps != likely[i].steps) lend();
@@ -121,36 +136,33 @@ std::vector<const Picture*> withinBudgets(const std::vector<Likely>& likely, std
 
 void PictureCache::expect(const std::vector<Likely>& pictures) {
     const auto now = Clock::now();
-    std::vector<Likely> likely;
-    likely.reserve(needed_.size() + pictures.size());
-    for (const Picture* picture : needed_) likely.push_back({picture, 0});
-    likely.insert(likely.end(), pictures.begin(), pictures.end());
-    const std::vector<const Picture*> chosen = withinBudgets(likely, budget_, smallBudget_);
-    std::unordered_set<std::string_view> fitting;
-    for (const Picture* picture : chosen) fitting.insert(picture->file);
-    std::unordered_map<const Picture*, Expected> expected;
-    expected.reserve(likely.size());
-    for (const Likely& entry : likely) {
-        const auto before = expected_.find(entry.picture);
-        expected.emplace(entry.picture,
-                         Expected{before == expected_.end() ? now : before->second.since,
-                                  static_cast<int>(expected.size()), fitting.contains(entry.picture->file)});
+    expectedList_.clear();
+    expectedList_.reserve(needed_.size() + pictures.size());
+    for (const Picture* picture : needed_) expectedList_.push_back({picture, 0});
+    expectedList_.insert(expectedList_.end(), pictures.begin(), pictures.end());
+    chosen_ = withinBudgets(expectedList_, budget_, smallBudget_);
+    ++lists_;
+    for (const Likely& entry : expectedList_) {
+        const auto id = static_cast<std::size_t>(entry.picture->id);
+        if (id >= expected_.size()) expected_.resize(id + 1);
+        Expected& expected = expected_[id];
+        if (expected.list == 0 || expected.list + 1 < lists_) expected.since = now;
+        expected.list = lists_;
     }
 
     const std::lock_guard lock(mutex_);
-    expected_ = std::move(expected);
     queue_.clear();
     // Backwards, so that the likeliest count as the most recently used.
-    std::for_each(chosen.rbegin(), chosen.rend(), [this](const Picture* picture) {
-        if (images_.find(picture->file) == nullptr) queue_.emplace_front(*picture);
+    std::for_each(chosen_.rbegin(), chosen_.rend(), [this](const Picture* picture) {
+        if (images_.find(picture->id) == nullptr) queue_.emplace_front(*picture);
     });
     if (!queue_.empty()) changed_.notify_all();
 }
 
 SharedImage PictureCache::get(const Picture& picture) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !decoding_.contains(picture.file); });
-    if (const SharedImage* image = images_.find(picture.file)) return *image;
+    changed_.wait(lock, [&] { return decodingSince(picture.id) == nullptr; });
+    if (const SharedImage* image = images_.find(picture.id)) return *image;
     return decode(Job(picture), lock);
 }
 
@@ -158,7 +170,7 @@ SharedImage PictureCache::get(const Picture& picture) {
 SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& lock) {
     SharedImage image;
     std::exception_ptr failure;
-    decoding_.emplace(job.file, Clock::now());
+    decoding_.emplace_back(job.id, Clock::now());
     // What a decoder holds counts as soon as it starts, or the threads together would overrun the budget.
     images_.reserve(job.bytes());
     lock.unlock();
@@ -171,7 +183,7 @@ SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& l
         failure = std::make_exception_ptr(std::runtime_error("cannot read the picture " + job.file));
     }
     lock.lock();
-    decoding_.erase(job.file);
+    std::erase_if(decoding_, [&](const auto& entry) { return entry.first == job.id; });
     images_.release(job.bytes());
     changed_.notify_all();
 
@@ -179,7 +191,7 @@ SharedImage PictureCache::decode(const Job& job, std::unique_lock<std::mutex>& l
     if (image->width() != job.width || image->height() != job.height) {
         throw std::runtime_error("the picture " + job.file + " has the wrong size");
     }
-    return images_.insert(job.file, image, image->bytes());
+    return images_.insert(job.id, image, image->bytes());
 }
 
 void PictureCache::work(const std::stop_token& stop) {
@@ -189,12 +201,13 @@ void PictureCache::work(const std::stop_token& stop) {
         const Job job = std::move(queue_.front());
         queue_.pop_front();
         // A job left over from an earlier frame is no use of its picture, or the picture outlasts the budget.
-        if (decoding_.contains(job.file) || images_.contains(job.file)) continue;
+        if (decodingSince(job.id) != nullptr || images_.contains(job.id)) continue;
         try {
             decode(job, lock);
         } catch (...) {
             // `get` meets the same failure, and reports it, if the picture is ever drawn.
-            damaged_.insert(job.file);
+            if (static_cast<std::size_t>(job.id) >= damaged_.size()) damaged_.resize(job.id + 1);
+            damaged_[job.id] = true;
         }
     }
 }

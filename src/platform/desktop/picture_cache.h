@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/art.h"
@@ -92,6 +90,7 @@ public:
 private:
     /// A copy, so that no thread depends on how long the art lives.
     struct Job {
+        int id;
         std::string file;
         int width;
         int height;
@@ -101,15 +100,16 @@ private:
     };
 
     using Clock = std::chrono::steady_clock;
-    /// Since when a picture has been expected, and in which place.
+    /// Of a picture's file: since when it has been expected without a break, as the lists went.
     struct Expected {
+        std::size_t list = 0;  ///< The last that named it.
         Clock::time_point since;
-        int rank;
-        bool fits;
     };
 
     SharedImage decode(const Job& job, std::unique_lock<std::mutex>& lock);
     LatePicture lateness(const Picture& picture) const;
+    const Clock::time_point* decodingSince(int id) const;
+    bool damaged(int id) const { return static_cast<std::size_t>(id) < damaged_.size() && damaged_[id]; }
     void work(const std::stop_token& stop);
 
     ReadPicture read_;
@@ -117,13 +117,18 @@ private:
     std::size_t smallBudget_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    LruCache<std::string, SharedImage> images_;
+    LruCache<int, SharedImage> images_;
     std::vector<const Picture*> needed_;
     std::deque<Job> queue_;
-    std::map<std::string, Clock::time_point> decoding_;
-    std::unordered_map<const Picture*, Expected> expected_;
+    std::vector<std::pair<int, Clock::time_point>> decoding_;
+    /// The last list expected, the needed pictures first, and those of it within the budgets: read only to
+    /// tell why a frame was held back.
+    std::vector<Likely> expectedList_;
+    std::vector<const Picture*> chosen_;
+    std::vector<Expected> expected_;  ///< By the number of a picture's file.
+    std::size_t lists_ = 0;
     std::vector<LatePicture> late_;
-    std::set<std::string> damaged_;
+    std::vector<bool> damaged_;          ///< By the number of a picture's file.
     std::vector<std::jthread> workers_;  ///< Last, so that they end before what they use.
 };
 

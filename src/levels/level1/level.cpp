@@ -80,7 +80,6 @@ void Level1::enterRoom(bool /*firstOfRun*/) {
         goToEscape();
         return;
     }
-    showBagCordCut(*this);
     child("next_bg").setVisible(label == "f1" || label == "f2");
     child("next_bg").leadsTo(*this, currentFrame() - 1);
     child("Down_btn").setVisible(label != exitScene);

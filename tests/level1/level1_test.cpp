@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "levels/patterns/room_mirror.h"
 #include "support/lock_cases.h"
 
 namespace sevenlock {
@@ -99,6 +100,27 @@ TEST_F(Level1, KnifeCutsLeaveItsSlotUntilTheKnifeIsGone) {
     EXPECT_TRUE(guide.holds("knife_hitted2 md4@1 nn0@2 array~4"));
     guide.run("back; examine 1; use 4; tap panel.w1");
     EXPECT_TRUE(guide.holds("knife_hitted1 !array~4 nn0@1 nn1@1"));
+}
+
+// The frames of the bag's cord in the bag's picture in the strip: 1 shows the cord, 2 shows it cut.
+std::vector<int> cordFrames(const Player& player) {
+    std::vector<int> frames;
+    player.level().itemClip(1).forEach([&](Clip& clip) {
+        if (dynamic_cast<RoomMirror*>(&clip) != nullptr) frames.push_back(clip.currentFrame());
+    });
+    return frames;
+}
+
+TEST_F(Level1, BagInTheStripLosesItsCordToTheKnife) {
+    guide.startFrom({{"array", List{4, 1}}});
+    EXPECT_THAT(cordFrames(player), testing::ElementsAre(1));
+    guide.run("examine 1; use 4; tap panel.w1");
+    EXPECT_THAT(cordFrames(player), testing::ElementsAre(2));
+}
+
+TEST_F(Level1, BagInTheStripOfASavedGameShowsItsCordCut) {
+    guide.startFrom({{"array", List{1}}, {"knife_hitted1", true}, {"knife_hitted2", true}});
+    EXPECT_THAT(cordFrames(player), testing::ElementsAre(2));
 }
 
 TEST_F(Level1, ParachuteTakenLastInTheBayEndsTheLevel) {

@@ -10,6 +10,7 @@ void bindItemViews(Library& library) {
         return {[](Content& view) { levelOf(view).closePanelSoon(); }, dropItem(examined)};
     };
 
+    library.bind<RoomMirror>("bag_cord", {&Vars::knife_hitted1});
     library.bind<InspectView>("bag_view",
                               {
                                   {1, knifeCut(&Vars::knife_hitted1)},

@@ -1,5 +1,7 @@
 #include "levels/level1/steps.h"
 
+#include "levels/patterns/room_mirror.h"
+
 #include <cmath>
 
 namespace sevenlock::level1 {
@@ -27,10 +29,18 @@ SocketSet socketsOfStack(int item, std::initializer_list<Flag> filled, Flag allF
             .stem = "b"};
 }
 
+void showBagCordCut(Level& level) {
+    if (!level.isSet(&Vars::knife_hitted1)) return;
+    level.itemClip(Item::bag).forEach([](Clip& clip) {
+        if (dynamic_cast<RoomMirror*>(&clip) != nullptr) clip.gotoAndStop(lastFrameOfClip);
+    });
+}
+
 UseTarget knifeCut(Flag cut) {
     const auto wield = [](Content& content) {
         Level& level = content.level();
         level.itemClip(Item::knife).hide();
+        showBagCordCut(level);
         if (level.isSet(&Vars::knife_hitted1) && level.isSet(&Vars::knife_hitted2))
             level.removeFromStrip(Item::knife);
     };

@@ -17,6 +17,10 @@ DialKind turningBy(double degrees);
 /// Sockets `b1`… under the area `w1` for the pieces of a stack.
 SocketSet socketsOfStack(int item, std::initializer_list<Flag> filled, Flag allFilled);
 
+/// Once the knife has cut the bag's cord, the bag's picture in the strip shows it without the cord. A picture
+/// made afterwards finds the cord cut by itself; this mends the one that is already there.
+void showBagCordCut(Level& level);
+
 /// One of the knife's two cuts. The knife is out of sight until `showKnife`, and gone after the second cut.
 UseTarget knifeCut(Flag cut);
 void showKnife(Content& content);

@@ -13,7 +13,9 @@ void freeCoin(Content& content) {
 }
 
 /// The cutter has taken the claws off: the strip shows the bare band until the diamond is picked up.
-void showBareBand(Content& content) { content.level().itemClip(Item::ring).child("look").gotoAndStop(2); }
+void showBareBand(Content& content) {
+    content.level().itemClip(Item::ring).child("look").gotoAndStop(2);
+}
 
 }  // namespace
 

@@ -111,6 +111,15 @@ TEST_F(Level5, OpenCoinBoxBecomesACoinWithoutAView) {
     EXPECT_TRUE(guide.holds("coin_hitted !array~13"));
 }
 
+TEST_F(Level5, CutRingShowsItsBareBandInTheStripUntilTheDiamondIsTaken) {
+    guide.startFrom({{"array", List{18, 4}}});
+    EXPECT_TRUE(guide.holds("md18.look@1"));
+    guide.run("examine 18; use 4; tap panel.mc");
+    EXPECT_TRUE(guide.holds("cutterfly_hitted !mond_taken md18.look@2"));
+    player.run("background \n kill \n continue 5");
+    EXPECT_TRUE(guide.holds("!mond_taken md18.look@2"));
+}
+
 TEST_F(Level5, GuardiansRefuseTheirHeadsWhileTheAlarmIsOn) {
     guide.startFrom({{"lastFrame", 6}, {"open16", true}, {"array", List{17}}});
     guide.run("tap dor.d2; use 17; tap dc.mc1");

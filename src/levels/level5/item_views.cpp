@@ -12,6 +12,11 @@ void freeCoin(Content& content) {
     content.level().itemClip(Item::coinBox).child("look").gotoAndStop(2);
 }
 
+/// The cutter has taken the claws off: the strip shows the bare band until the diamond is picked up.
+void showBareBand(Content& content) {
+    content.level().itemClip(Item::ring).child("look").gotoAndStop(2);
+}
+
 }  // namespace
 
 void bindItemViews(Library& library) {
@@ -30,6 +35,7 @@ void bindItemViews(Library& library) {
                                   {"end", Cue{freeCoin}},
                               });
     library.bind<RoomMirror>("coin_box_look", {&Vars::open28});
+    library.bind<RoomMirror>("ring_look", {&Vars::cutterfly_hitted});
 
     library.bind<InspectView>(
         "can_view", {
@@ -39,6 +45,7 @@ void bindItemViews(Library& library) {
     library.bind<InspectView>("ring_view",
                               {
                                   {1, UseTarget{Item::cutter, &Vars::cutterfly_hitted, "mc"}},
+                                  {31, Cue{showBareBand}},
                                   {"end", PickupSpot{Item::diamond, &Vars::mond_taken, dropItem(Item::ring)}},
                               });
     library.bind<InspectView>(

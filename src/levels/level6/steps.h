@@ -24,7 +24,9 @@ UseTarget accept(int item, Flag used, std::string area = "w1");
 /// A view inside a close-up, which `area` opens and `dds` leaves.
 NestedCloseUp innerView(std::string area);
 
-/// Runs in a loop for as long as it is shown, and counts as seen at one of its frames.
+/// Runs in a loop for as long as it is shown, and counts as seen at one of its frames. Once seen and played
+/// through to its label "kept", or shown again, its child `kept` holds the whole clue for the rest of the
+/// loop.
 class ClueLoop : public LevelClip {
 public:
     struct Config {
@@ -37,6 +39,8 @@ public:
 private:
     void onFrame(int frame) override {
         if (frame == config_.frame) level().set(config_.seen);
+        if (level().isSet(config_.seen) && (frame == 1 || frame >= resolve("kept")))
+            child("kept").gotoAndStop(2);
     }
 
     Config config_;

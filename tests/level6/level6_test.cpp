@@ -177,6 +177,29 @@ TEST_F(Level6, RobotWakesInItsCloseUpAsItsCardIsTaken) {
     EXPECT_TRUE(guide.holds("card_taken mc.face@2"));
 }
 
+// The lights over the cockpit door say which cells are in, beside the panel that takes them: once the panel
+// has settled, the light of the cell just placed must have stopped blinking.
+TEST_F(Level6, DoorLightHoldsSteadyByTheTimeItsCellHasSettled) {
+    guide.startFrom({{"lastFrame", 8}, {"array", List{4, 5}}});
+    guide.run("use 4; tap cells.w1");
+    EXPECT_TRUE(guide.holds("black_hitted dd5.c1@ss !dd5.c2@ss"));
+    guide.run("use 5; tap cells.w1");
+    EXPECT_TRUE(guide.holds("dd5.c1@ss dd5.c2@ss !dd5.c3@ss"));
+}
+
+// The planter's screen plays the flowers' order one by one, and once it has been watched keeps it at rest.
+TEST_F(Level6, PlanterKeepsTheFlowersOrderOnceWatched) {
+    guide.startFrom({{"circuit_done", true}});
+    guide.run("tap m2");
+    EXPECT_TRUE(guide.holds("!plant_seen2 kept@1"));
+    guide.run("now wait 4000");
+    EXPECT_TRUE(guide.holds("plant_seen2 kept@2")) << "all three flowers are on the log";
+    guide.run("now wait 3000");
+    EXPECT_TRUE(guide.holds("kept@2")) << "and stay there as the loop starts over";
+    guide.run("tap cls; tap m2");
+    EXPECT_TRUE(guide.holds("kept@2"));
+}
+
 TEST_F(Level6, StuckPinWorksLooseATapAtATimeAndStartsOverAtTheNextShowing) {
     guide.startFrom({{"lastFrame", 8}});
     guide.run("tap m2");

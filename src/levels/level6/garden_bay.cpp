@@ -101,8 +101,8 @@ void bindGardenBay(Library& library) {
                                              {nextToLastFrame, Cue{refreshLook(1)}},
                                          });
     library.bind<Content>("reed_growth", {{nextToLastFrame, Cue{refreshLook(2)}}});
-    library.bind<ClueLoop>("vine", {30, &Vars::plant_seen1});
-    library.bind<ClueLoop>("reed", {34, &Vars::plant_seen2});
+    library.bind<ClueLoop>("vine", {30, &Vars::plant_seen1, true});
+    library.bind<ClueLoop>("reed", {34, &Vars::plant_seen2, true});
 
     library.bind<Content>("repair_box_shelf", {{1, offer(Item::repairBox, &Vars::repbox_taken)}});
     library.bind<Content>("locker", {

@@ -24,12 +24,15 @@ UseTarget accept(int item, Flag used, std::string area = "w1");
 /// A view inside a close-up, which `area` opens and `dds` leaves.
 NestedCloseUp innerView(std::string area);
 
-/// Runs in a loop for as long as it is shown, and counts as seen at one of its frames.
+/// Runs in a loop for as long as it is shown, and counts as seen at one of its frames. A loop that keeps its
+/// clue shows it whole, at rest, in its child `kept` once it is seen and has played to its label "kept", or
+/// is shown again.
 class ClueLoop : public LevelClip {
 public:
     struct Config {
         int frame;
         Flag seen;
+        bool keeps = false;  ///< Whether it has the label "kept" and the child `kept`.
     };
 
     explicit ClueLoop(Config config) : config_(config) {}
@@ -37,6 +40,8 @@ public:
 private:
     void onFrame(int frame) override {
         if (frame == config_.frame) level().set(config_.seen);
+        if (!config_.keeps || !level().isSet(config_.seen)) return;
+        if (frame == 1 || frame >= resolve("kept")) child("kept").gotoAndStop(2);
     }
 
     Config config_;

@@ -126,7 +126,7 @@ TEST_F(Level4, SolvedLocksRetireTheirClues) {
 }
 
 // A close-up forgets a lit lamp and a read book, but the screen must not: the room keeps the lamp lit, and
-// the owl tiles stop asking for the book once it has been read.
+// the owl tiles stop asking for the book once it has been read. Likewise the cards that ask for a step.
 TEST(Level4Screen, ShowsWhatHasBeenDone) {
     for (const bool done : {false, true}) {
         Player lampRoom;
@@ -150,6 +150,20 @@ TEST(Level4Screen, ShowsWhatHasBeenDone) {
         EXPECT_TRUE(maze.holds(done ? "dc.bed_note@2" : "dc.bed_note@1"));
         EXPECT_EQ(mazeRoom.clip("dc.skp").visible(), done);
         EXPECT_EQ(mazeRoom.clip("dc.beds").visible(), done);
+
+        // A card that asks for a step stops asking once it is taken, and says what comes next.
+        Player boardRoom;
+        Guide board(boardRoom, 4);
+        board.startFrom({{"lastFrame", 9}, {"pen_hitted", done}});
+        board.run("tap dor.d1");
+        EXPECT_EQ(boardRoom.clip("dc.ink_ask").visible(), !done);
+        EXPECT_EQ(boardRoom.clip("dc.ink_done").visible(), done);
+
+        Player boiler;
+        Guide fire(boiler, 4);
+        fire.startFrom({{"lastFrame", 6}, {"bal2_hitted", done}});
+        EXPECT_EQ(boiler.clip("boiler.no_fire").visible(), !done);
+        EXPECT_EQ(boiler.clip("boiler.wants_wrench").visible(), done);
     }
 }
 

@@ -23,6 +23,8 @@ void bindBoilerRoom(Library& library) {
 
     library.bind<Content>("boiler",
                           {
+                              {1, showIf("no_fire", unless(&Vars::bal2_hitted))},
+                              {1, showIf("wants_wrench", &Vars::bal2_hitted)},
                               {1, UseTarget{Item::wrench, &Vars::tool_hitted, "mc1", &Vars::bal2_hitted}},
                           });
     library.bind<RoomMirror>("boiler_fire", {&Vars::bal2_hitted});

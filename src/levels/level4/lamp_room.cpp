@@ -34,6 +34,8 @@ void bindLampRoom(Library& library) {
 
     bindStation(library, "grid",
                 {
+                    {1, showIf("ink_ask", unless(&Vars::pen_hitted))},
+                    {1, showIf("ink_done", &Vars::pen_hitted)},
                     {1, ToggleGrid{.patterns = {"x.x"
                                                 ".."
                                                 ".x."

@@ -76,18 +76,34 @@ std::optional<std::string> Level::faultIn(const SlotData& data) {
     return std::nullopt;
 }
 
+namespace {
+
+/// The defect's text for a saved game that holds what it should not.
+std::string holdsWhatItShouldNot(const std::string& slot, const std::string& held, std::string_view why) {
+    std::string text = "the saved game \"";
+    text += slot;
+    text += "\" holds ";
+    text += held;
+    text += ", which ";
+    text += why;
+    return text;
+}
+
+}  // namespace
+
 void Level::saveGame() {
     if (!roomEntered) return;
     SlotData& data = record_.saveSlot.data() = snapshot();
     // The next start would set such a game aside. It is written all the same, so that nothing is lost.
     const std::string& slot = record_.saveSlot.name();
     for (const std::string& key : misfits(data)) {
-        stage().log().defect("the saved game \"" + slot + "\" holds " + key + " = " +
-                             describe(data.find(key)->second) + ", which its field does not allow");
+        std::string held = key;
+        held += " = ";
+        held += describe(data.find(key)->second);
+        stage().log().defect(holdsWhatItShouldNot(slot, held, "its field does not allow"));
     }
     for (const std::string& contradiction : contradictions()) {
-        stage().log().defect("the saved game \"" + slot + "\" holds " + contradiction +
-                             ", which play cannot lead to");
+        stage().log().defect(holdsWhatItShouldNot(slot, contradiction, "play cannot lead to"));
     }
     if (!record_.saveSlot.flush()) context_.host.saveRefused();
 }

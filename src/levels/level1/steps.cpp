@@ -1,7 +1,5 @@
 #include "levels/level1/steps.h"
 
-#include "levels/patterns/room_mirror.h"
-
 #include <cmath>
 
 namespace sevenlock::level1 {
@@ -30,10 +28,8 @@ SocketSet socketsOfStack(int item, std::initializer_list<Flag> filled, Flag allF
 }
 
 void showBagCordCut(Level& level) {
-    if (!level.isSet(&Vars::knife_hitted1)) return;
-    level.itemClip(Item::bag).forEach([](Clip& clip) {
-        if (dynamic_cast<RoomMirror*>(&clip) != nullptr) clip.gotoAndStop(lastFrameOfClip);
-    });
+    if (level.isSet(&Vars::knife_hitted1))
+        level.itemClip(Item::bag).child("look").gotoAndStop(lastFrameOfClip);
 }
 
 UseTarget knifeCut(Flag cut) {

@@ -117,6 +117,10 @@ public:
     virtual void spend(int item);
     /// Null if the item is a single one.
     const StackedItem* stackOf(int item) const;
+    /// Whether the flags say that a single item is in the strip: one of its takes is done and not ended.
+    bool takenAndKept(int item) const;
+    /// Every take of a single item that the level lists, with what ends it.
+    const std::vector<Holding>& holdings() const { return config_.holdings; }
     /// Uses up the item pressed last. Removes nothing if that is not held.
     virtual void spendPressedItem() = 0;
     /// Takes an item out of the strip, selected or not.
@@ -135,6 +139,8 @@ protected:
         std::map<int, int> views;  ///< For each item that can be examined, its frame of `panel`.
         bool playUnmutes = false;  ///< A new game and the final page switch music and effects on again.
         std::vector<StackedItem> stacks;
+        /// Every take of a single item. The strip holds such an item exactly while one of them is in force.
+        std::vector<Holding> holdings;
     };
 
     Level(const LevelContext& context, StateRecord& record, Config config);

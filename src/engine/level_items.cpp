@@ -32,8 +32,21 @@ const StackedItem* Level::stackOf(int item) const {
     return stack != config_.stacks.end() ? &*stack : nullptr;
 }
 
+bool Level::takenAndKept(int item) const {
+    return std::ranges::any_of(config_.holdings, [&](const Holding& holding) {
+        const bool ended = !holding.ends.empty() &&
+                           std::ranges::all_of(holding.ends, [this](Flag flag) { return isSet(flag); });
+        return holding.item == item && isSet(holding.taken) && !ended;
+    });
+}
+
 void Level::take(Clip& picture, int item) {
     const StackedItem* stack = stackOf(item);
+    // A take that its level does not list would make every later save of the game look damaged.
+    if (stack == nullptr && !takenAndKept(item)) {
+        stage().log().defect("item " + std::to_string(item) +
+                             " was taken without a flag that its level lists");
+    }
     if (stack != nullptr && ++stack->count.in(record_) > 1) {
         pickUpAnother(picture, item);
     } else {

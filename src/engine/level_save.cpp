@@ -53,6 +53,14 @@ std::vector<std::string> Level::contradictions() const {
                             std::to_string(held) + " held");
         }
     }
+    for (int item = 1; item <= config_.total; ++item) {
+        if (stackOf(item) != nullptr) continue;
+        const bool shown = std::ranges::count(heldItems, item) > 0;
+        if (shown == takenAndKept(item)) continue;
+        found.push_back("item " + std::to_string(item) +
+                        (shown ? " in the strip, though it was not taken or has been used"
+                               : " missing from the strip, though it was taken and not used"));
+    }
     return found;
 }
 

@@ -16,4 +16,13 @@ struct StackedItem {
     std::vector<Flag> uses;
 };
 
+/// A single item's time in the strip: from the take that sets `taken` until every one of `ends` is set, by
+/// its use or by the take of what it turns into. An item that comes back into the strip has one for each time
+/// it is taken.
+struct Holding {
+    int item = 0;
+    Flag taken;
+    std::vector<Flag> ends;  ///< None for an item that is kept to the end; two for one that is used twice.
+};
+
 }  // namespace sevenlock

@@ -1,6 +1,7 @@
 // The saved games in tests/saves were made by an earlier build, half way through each walkthrough. Whatever
 // the code of the day does, the fixed names and ranges must go on reading them as they were written.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -126,6 +127,14 @@ const std::vector<Damage> damages{
     {3, "spanners held and none in the strip", [](SlotData& game) { game["array"] = List{24, 17, 23}; }},
     {3, "a rocket in the strip and none held", [](SlotData& game) { game["array"] = List{24, 17, 23, 4, 14}; }},
     {7, "a bullet beyond those found", [](SlotData& game) { game["bullet2_taken"] = false; }},
+    {1, "a bag in the strip that was never taken", [](SlotData& game) { game["bag_taken"] = false; }},
+    {1, "the knife taken, and neither in the strip nor used", [](SlotData& game) { game["array"] = List{1, 11, 3, 13}; }},
+    {1, "the knife in the strip after both its cuts",
+     [](SlotData& game) { game["knife_hitted1"] = true; game["knife_hitted2"] = true; }},
+    {2, "the slide in the strip after its use", [](SlotData& game) { game["array"] = List{4, 7, 19, 11, 8, 15, 18, 10}; }},
+    {2, "a crank in the strip that was never taken",
+     [](SlotData& game) { game["array"] = List{23, 7, 19, 11, 8, 15, 18, 10}; }},
+    {7, "the knob taken back from the box and not in the strip", [](SlotData& game) { game["box_hitted"] = false; }},
 };
 // clang-format on
 
@@ -141,6 +150,47 @@ TEST(DamagedSave, IsSetAsideAndContinueIsGreyed) {
         EXPECT_THROW(player.resume(damage.level), NoSavedGame);
         EXPECT_EQ(player.memory().filesSetAside[slot], encodeSlot(game));
     }
+}
+
+// The same kind of changes, to games that play does reach: the checks refuse no more than they must.
+// clang-format off
+const std::vector<Damage> reachable{
+    {1, "the knife after only one of its two cuts", [](SlotData& game) { game["knife_hitted2"] = true; }},
+    {7, "the knob back from the box, in the strip, with its second use ahead",
+     [](SlotData& game) { game["box_hitted"] = false; game["array"] = List{1, 15, 21, 8, 20}; }},
+};
+// clang-format on
+
+TEST(ChangedSave, ThatPlayCouldHaveWrittenIsContinuedAndCanBeFinished) {
+    for (const Damage& change : reachable) {
+        SCOPED_TRACE(change.what);
+        PlayerOptions options;
+        const std::string slot = Player().slotOf(change.level);
+        SlotData game = decodeSlot(readFile(std::string(SAVES_FOLDER) + "/" + slot + ".json")).value();
+        change.change(game);
+        options.memory.files[slot] = encodeSlot(game);
+        Player player(std::move(options));
+        player.resume(change.level);
+        player.finish();
+        EXPECT_TRUE(player.onFinalPage());
+    }
+}
+
+TEST(DamagedSave, AStripThatItsFlagsDenyIsWrittenAllTheSameAndReported) {
+    Player player;
+    player.start(2);
+    Level& level = player.level();
+    level.heldItems.insert(level.heldItems.begin(), 23);
+    level.saveGame();
+    EXPECT_THAT(std::exchange(player.device().defects, {}),
+                testing::ElementsAre(testing::HasSubstr("item 23 in the strip")));
+    EXPECT_EQ(describe(player.memory().read(player.slotOf(2)).at("array")), "[23]");
+
+    // A take that the level does not list is told at once, before any save.
+    level.take(player.clip("pannals"), 22);
+    EXPECT_THAT(
+        std::exchange(player.device().defects, {}),
+        testing::Contains(testing::HasSubstr("item 22 was taken without a flag that its level lists")));
 }
 
 TEST(DamagedSave, NamingAKeyTwiceIsSetAside) {

@@ -94,7 +94,8 @@ TEST_F(Level2, ContinueReopensTheCloseUpWithoutArrows) {
 }
 
 TEST_F(Level2, StripSelectsPagesAndExaminesOneItemAtATime) {
-    guide.startFrom({{"array", List{3, 5, 1, 2, 4, 6}}});
+    // The slide comes out of the envelope (3), so the two are never held together.
+    guide.startFrom({{"array", List{3, 5, 1, 2, 7, 6}}});
     guide.run("tap md3; tap md5");
     EXPECT_TRUE(guide.holds("md3@1 md5@2 nn1@2 ntxt@5 panel@2 !?dor.d4"));
     guide.run("tap md5");

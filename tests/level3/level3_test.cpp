@@ -202,7 +202,10 @@ TEST(Level3Rooms, ShowWhatWasDoneInTheirCloseUps) {
     for (const bool taken : {false, true}) {
         Player machine;
         Guide coinIn(machine, 3);
-        coinIn.startFrom({{"lastFrame", 4}, {"A12_hitted", true}, {"A17_taken", taken}});
+        coinIn.startFrom({{"lastFrame", 4},
+                          {"A12_hitted", true},
+                          {"A17_taken", taken},
+                          {"array", taken ? List{19} : List{}}});
         EXPECT_TRUE(coinIn.holds("m5@3"));
         EXPECT_EQ(machine.clip("m5.lid").visible(), !taken);
     }

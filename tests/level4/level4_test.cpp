@@ -105,7 +105,8 @@ TEST_F(Level4, BackingOutOfTheLastSwapLeavesTheGateOpen) {
 }
 
 TEST_F(Level4, BothControlsOfTheStairsLeadToALiveCellar) {
-    guide.startFrom({{"key_hitted", true}, {"key3_taken", true}, {"MArr1", List{std::string()}}});
+    guide.startFrom(
+        {{"key_hitted", true}, {"key3_taken", true}, {"array", List{19}}, {"MArr1", List{std::string()}}});
     for (const std::string control : {"mc", "mn"}) {
         guide.run("in main; tap " + control + "; wait 500");
         EXPECT_TRUE(guide.holds("label=f7 ?dor.d1")) << control;

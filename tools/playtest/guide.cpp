@@ -50,9 +50,26 @@ void Guide::startFrom(const SlotData& changes) {
         if (!game.contains(key)) throw PlayError("the level saves no field \"" + key + '"');
         game[key] = value;
     }
+    takeWhatIsHeld(game);
     player_.storage().write(player_.slotOf(level_), game);
     player_.kill();
     player_.resume(level_);
+}
+
+void Guide::takeWhatIsHeld(SlotData& game) const {
+    Level& level = player_.level();
+    level.record().fields.load(game);
+    for (const Value& entry : *game.at("array").as<List>()) {
+        const int item = static_cast<int>(*entry.as<double>());
+        if (level.stackOf(item) != nullptr || level.takenAndKept(item)) continue;
+        // In the order of play: an item that came back was taken each time before.
+        for (const Holding& holding : level.holdings()) {
+            if (holding.item != item) continue;
+            holding.taken.in(level.record()) = true;
+            if (level.takenAndKept(item)) break;
+        }
+    }
+    level.record().fields.save(game);
 }
 
 bool Guide::holds(std::string_view condition) const {

@@ -25,7 +25,8 @@ public:
         : player_(player), level_(level), walkthrough_(walkthrough) {}
 
     void start() { player_.start(level_); }
-    /// Continues a saved game that differs from a new one in these keys.
+    /// Continues a saved game that differs from a new one in these keys. A single item that they put in the
+    /// strip is taken too, as play would have taken it, unless they say otherwise.
     void startFrom(const SlotData& changes);
 
     // From a room, these play the steps that are not yet done. A step is named by a piece of its sentence.
@@ -41,6 +42,9 @@ public:
     bool holds(std::string_view condition) const;
 
 private:
+    /// Sets the take flags of the held single items that the game does not hold as taken.
+    void takeWhatIsHeld(SlotData& game) const;
+
     using Way = Walkthrough::Way;
 
     std::size_t indexOf(std::string_view step) const;

@@ -35,6 +35,24 @@ const std::array<CloseUp, 12> closeUps{{
     {11, "f2", "f13", &Vars::ball_taken4},
 }};
 
+/// Each take of a single item, and what ends it.
+const std::vector<Holding> takes{
+    {Item::bag, &Vars::bag_taken, {&Vars::card_taken}},
+    {Item::laptop, &Vars::laptop_taken, {&Vars::colors_used}},
+    {Item::knife, &Vars::knife_taken, {&Vars::knife_hitted1, &Vars::knife_hitted2}},
+    {Item::card, &Vars::card_taken, {&Vars::card_hitted}},
+    {Item::pendrive, &Vars::pendrive_taken, {&Vars::pendrive_hitted}},
+    {Item::handbag, &Vars::handbag_taken, {&Vars::pendrive_taken}},
+    {Item::cup, &Vars::cup_taken, {&Vars::ball_taken3}},
+    {Item::paper1, &Vars::paper1_taken, {&Vars::password_used}},
+    {Item::parachute, &Vars::parachute_taken},
+    {Item::suitcase, &Vars::suitcase_taken, {&Vars::parachute_taken}},
+    {Item::aero, &Vars::aero_taken, {&Vars::aero_used}},
+    {Item::pack, &Vars::pack_taken, {&Vars::num_7158_used}},
+    {Item::paper2, &Vars::paper2_taken, {&Vars::num_5214_used}},
+    {Item::mobile, &Vars::mobile_taken, {&Vars::mobile_hitted}},
+};
+
 }  // namespace
 
 Level1::Level1(const LevelContext& context, Vars& vars)
@@ -63,6 +81,7 @@ Level1::Level1(const LevelContext& context, Vars& vars)
                     &Vars::IconCount1,
                     {&Vars::blue_taken1, &Vars::blue_taken2, &Vars::blue_taken3, &Vars::blue_taken4},
                     {&Vars::blue_hitted1, &Vars::blue_hitted2, &Vars::blue_hitted3, &Vars::blue_hitted4}}},
+              .holdings = takes,
           }) {
     library.bind<InventoryScroller>(
         "strip",

@@ -8,6 +8,33 @@ namespace {
 
 constexpr Time flightTime = 300ms;
 
+/// Each take of a single item, and what ends it.
+const std::vector<Holding> takes{
+    {Item::leaflet, &Vars::A1_taken, {&Vars::puzzlesolved1}},
+    {Item::funnel, &Vars::A2_taken, {&Vars::A1_hitted}},
+    {Item::jug, &Vars::A3_taken, {&Vars::A2_hitted}},
+    {Item::hammer, &Vars::A4_taken, {&Vars::A3_hitted}},
+    {Item::tin, &Vars::A5_taken, {&Vars::span3_taken}},
+    {Item::crank, &Vars::A6_taken, {&Vars::A4_hitted}},
+    {Item::casket, &Vars::A7_taken, {&Vars::A10_taken}},
+    {Item::brassKey, &Vars::A8_taken, {&Vars::A5_hitted}},
+    {Item::saw, &Vars::A9_taken, {&Vars::A6_hitted}},
+    {Item::crowbar, &Vars::A10_taken, {&Vars::A7_hitted}},
+    {Item::screwdriver, &Vars::A11_taken, {&Vars::A8_hitted}},
+    {Item::pliers, &Vars::A12_taken, {&Vars::A9_hitted}},
+    {Item::winder, &Vars::A13_taken, {&Vars::A15_hitted}},
+    {Item::blueprint, &Vars::A14_taken, {&Vars::puzzlesolved5}},
+    {Item::fuse, &Vars::A15_taken, {&Vars::A10_hitted}},
+    {Item::coin, &Vars::A16_taken, {&Vars::A12_hitted}},
+    {Item::cog, &Vars::A17_taken, {&Vars::A13_hitted}},
+    {Item::magnet, &Vars::A18_taken, {&Vars::A14_hitted}},
+    {Item::egg, &Vars::A19_taken, {&Vars::A20_taken}},
+    {Item::valveWheel, &Vars::A20_taken, {&Vars::A16_hitted}},
+    {Item::starToken, &Vars::A21_taken, {&Vars::A17_hitted}},
+    {Item::moonToken, &Vars::A22_taken, {&Vars::A18_hitted}},
+    {Item::doorKey, &Vars::A24_taken, {&Vars::A21_hitted}},
+};
+
 }  // namespace
 
 Level3::Level3(const LevelContext& context, Vars& vars)
@@ -36,6 +63,7 @@ Level3::Level3(const LevelContext& context, Vars& vars)
                                    &Vars::redCount,
                                    {&Vars::red1_taken, &Vars::red2_taken},
                                    {&Vars::A19_hitted, &Vars::A22_hitted}}},
+                       .holdings = takes,
                    },
                    {
                        .rooms =

@@ -53,11 +53,48 @@ class ButtonHolder : public Clip {
 constexpr Glow pickUpGlow{.colour = 0xFFFFFF, .blur = 5, .strength = 2};  ///< Of a new item in the strip.
 constexpr Glow picked{.colour = 0xFFFF00, .blur = 5, .strength = 2};
 
+/// Each take of a single item, and what ends it.
+const std::vector<Holding> takes{
+    {Item::shovel, &Vars::shovel_taken, {&Vars::shovel_hitted1, &Vars::shovel_hitted2}},
+    {Item::hook, &Vars::hook_taken, {&Vars::hook_hitted}},
+    {Item::boltGun, &Vars::gun_taken, {&Vars::gun_hitted}},
+    {Item::blackCell, &Vars::black_taken, {&Vars::black_hitted}},
+    {Item::violetCell, &Vars::violet_taken, {&Vars::violet_hitted}},
+    {Item::greenCell, &Vars::green_taken, {&Vars::green_hitted}},
+    {Item::yellowCell, &Vars::yellow_taken, {&Vars::yellow_hitted}},
+    {Item::rod, &Vars::rod_taken, {&Vars::rod_hitted}},
+    {Item::tablet, &Vars::tab_taken, {&Vars::letters_used}},
+    {Item::seedling, &Vars::plant_taken, {&Vars::plant_hitted}},
+    {Item::card, &Vars::card_taken, {&Vars::card_hitted}},
+    {Item::repairBox, &Vars::repbox_taken, {&Vars::Repbox_hitted}},
+    {Item::discTray, &Vars::cd_tray, {&Vars::cd_tray_hitted}},
+    {Item::key, &Vars::key_taken1, {&Vars::key_hitted1}},
+    {Item::blowtorch, &Vars::firegun_taken, {&Vars::firegun_hitted}},
+    {Item::wheel, &Vars::wheel_taken, {&Vars::wheel_hitted}},
+    {Item::fan, &Vars::fan_taken, {&Vars::fan_hitted}},
+    {Item::firstChip, &Vars::cip_taken1, {&Vars::cip_hitted1}},
+    {Item::firstChip + 1, &Vars::cip_taken2, {&Vars::cip_hitted2}},
+    {Item::firstChip + 2, &Vars::cip_taken3, {&Vars::cip_hitted3}},
+    {Item::firstChip + 3, &Vars::cip_taken4, {&Vars::cip_hitted4}},
+    {Item::firstChip + 4, &Vars::cip_taken5, {&Vars::cip_hitted5}},
+    {Item::firstChip + 5, &Vars::cip_taken6, {&Vars::cip_hitted6}},
+    {Item::firstChip + 6, &Vars::cip_taken7, {&Vars::cip_hitted7}},
+    {Item::firstChip + 7, &Vars::cip_taken8, {&Vars::cip_hitted8}},
+    {Item::bulb, &Vars::bulb_taken, {&Vars::bulb_hitted}},
+    {Item::crystal, &Vars::stone_taken, {&Vars::stone_hitted}},
+    {Item::handle, &Vars::handle_taken, {&Vars::handle_hitted}},
+    {Item::cartridge, &Vars::cod_taken, {&Vars::cod_hitted}},
+};
+
 }  // namespace
 
 Level6::Level6(const LevelContext& context, Vars& vars)
     : LineLevel(context, vars,
-                {.folder = "level6", .total = Item::count, .slots = 20, .views = {{Item::tablet, 2}}}) {
+                {.folder = "level6",
+                 .total = Item::count,
+                 .slots = 20,
+                 .views = {{Item::tablet, 2}},
+                 .holdings = takes}) {
     library.bind<InventoryScroller>(
         "strip",
         {.duration = 1800ms, .deselects = InventoryScroller::Deselects::always, .handCursor = false});

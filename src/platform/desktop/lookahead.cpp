@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "platform/stage.h"
 
@@ -12,16 +11,10 @@ namespace {
 /// Of what a clip in sight places but does not draw: a close-up growing in from nothing, drawn on the next
 /// frame.
 constexpr int distanceOfUndrawn = 0;
-/// Of what a hidden clip places: a dialog, or what the clip drew before a close-up hid it, as a room's mist,
-/// which comes back as it was when the close-up closes.
+/// Of what a hidden clip places, if no way leads to it: code shows it again as it is, as a tap does.
 constexpr int distanceOfHidden = 1;
-/// How much further than its steps lies a page of the shell, seen from a level.
-constexpr int distanceOfPages = 2;
-
-/// A room may leave an edge of the stage to the strip of items.
-bool showsARoom(double area) {
-    return area >= 0.75 * stageArea.width * stageArea.height;
-}
+/// How many taps the ways are followed: further than that, nothing fits the budgets.
+constexpr int farthestTaps = 8;
 
 /// How many changes lie between two frames, round the end too: the last room of a ring lies beside the first,
 /// and a clip that code sets by the state of the game shows its first frame or, once done, its last.
@@ -29,12 +22,6 @@ int stepsBetween(const std::vector<int>& changes, int from, int to) {
     const auto stepOf = [&](int frame) { return std::ranges::upper_bound(changes, frame) - changes.begin(); };
     const auto steps = std::abs(stepOf(to) - stepOf(from));
     return static_cast<int>(std::min(steps, std::ssize(changes) - steps));
-}
-
-/// How many of the changes lie within a run of frames.
-int stepsWithin(const std::vector<int>& changes, std::pair<int, int> run) {
-    return static_cast<int>(std::ranges::count_if(
-        changes, [&](int change) { return change >= run.first && change <= run.second; }));
 }
 
 /// How many changes a running timeline passes on its way from one frame to a later one.
@@ -196,35 +183,12 @@ void Lookahead::add(const Picture* picture, int steps, double shownArea) {
     }
 }
 
-/// The frames around the current one that the most placements stand on throughout, but not on all, and in
-/// which something changes: the rooms of a level, which share its arrows and its strip, with its pages
-/// outside. None while the timeline plays.
-std::pair<int, int> Lookahead::runAround(const Clip& clip, const Learnt& learnt) {
-    if (clip.playing()) return {0, 0};
-    const int current = clip.currentFrame();
-    std::map<std::pair<int, int>, int> spans;
-    for (const Governed& governed : learnt.governed) {
-        if (current < governed.first || current > governed.last || governed.first == governed.last) continue;
-        if (governed.first <= 1 && governed.last >= learnt.frames) continue;
-        ++spans[{governed.first, governed.last}];
-    }
-    std::pair<int, int> run{0, 0};
-    int most = 0;
-    for (const auto& entry : spans) {
-        // A room of several frames is no run of rooms.
-        if (entry.second > most && stepsWithin(learnt.changes, entry.first) > 1) {
-            run = entry.first;
-            most = entry.second;
-        }
-    }
-    return run;
-}
-
-/// Lists the clips, parents first, with what each drew itself and the largest of it.
+/// Lists the clips, parents first, with what each drew itself and the largest of it, and their ways.
 void Lookahead::visit(Clip& root) {
     clips_.clear();
     drawn_.clear();
-    leading_.clear();
+    ways_.clear();
+    pressed_.clear();
     std::vector<std::size_t> around;
     root.forEach([&](Clip& clip) {
         while (!around.empty() && clips_[around.back()].clip != clip.parent()) around.pop_back();
@@ -235,8 +199,13 @@ void Lookahead::visit(Clip& root) {
                                                        .drewFrom = drawn_.size()});
         around.push_back(self);
         if (visited.parent != self) visited.depth = clips_[visited.parent].depth + 1;
-        if (clip.lead().timeline != nullptr && clip.inReach()) {
-            leading_.push_back(&clip);
+        for (const Clip::Way& way : clip.ways()) {
+            if (way.from != 0) {
+                ways_.push_back({&clip.symbol(), way, &clip});
+                visited.waysFrom = true;
+            } else if (clip.inReach()) {
+                pressed_.push_back({way.to, 1, &clip});
+            }
         }
         if (clip.symbol().frames == 0) return;
         clips_[self].learnt = &learn(clip.symbol());
@@ -315,57 +284,28 @@ void Lookahead::forEachShown(const Placement& placement, const Clip& where, cons
     }
 }
 
-/// Whether the clip shows rooms or hosts a level, and the run of its rooms.
-std::pair<int, int> Lookahead::bearingsOf(Visited& visited) {
-    const Clip& clip = *visited.clip;
-    const Learnt& learnt = *visited.learnt;
-    const Visited& parent = clips_[visited.parent];
-    // Only the outermost timeline that shows a room, the level's, has rooms and pages: a close-up as large
-    // has none. What lies outside its rooms is further than any of them.
-    const bool outermost = &parent == &visited || !parent.showsRooms;
-    std::pair<int, int> run{0, 0};
-    if (showsARoom(visited.shownArea)) {
-        if (outermost) run = runAround(clip, learnt);
-        visited.showsRooms = true;
-    }
-    // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
-    // the pages of the menu. Within a level, one that shows a whole-stage animation, as the examine panel
-    // may, is none.
-    visited.hosts = outermost && run.first == 0 && !clip.playing() &&
-                    std::ranges::any_of(learnt.governed, [&](const Governed& governed) {
-                        const Symbol* symbol = governed.placement->symbol;
-                        return governed.standsOn(clip.currentFrame()) && symbol != nullptr &&
-                               symbol->frames > 0 &&
-                               learn(*symbol).largestArea >= stageArea.width * stageArea.height;
-                    });
-    return run;
-}
-
-int Lookahead::distanceTo(const Visited& visited, std::pair<int, int> run, const Governed& governed) {
+int Lookahead::distanceTo(const Visited& visited, const Governed& governed) {
     const Learnt& learnt = *visited.learnt;
     const int current = visited.clip->currentFrame();
-    if (governed.standsOn(current))
-        return (visited.inSight ? distanceOfUndrawn : distanceOfHidden) +
-               (visited.page ? distanceOfPages : 0);
-    int distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
-    if (run.first > 0 && (governed.last < run.first || governed.first > run.second))
-        distance += stepsWithin(learnt.changes, run);
-    if (visited.hosts || visited.page) distance += distanceOfPages;
+    if (!visited.inSight) return governed.standsOn(current) ? distanceOfHidden : -1;
+    if (governed.standsOn(current)) return distanceOfUndrawn;
     // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
     if (visited.clip->playing() && governed.first > current)
-        distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
-    return distance;
+        return stepsAhead(learnt.changes, current, governed.first) - 1;
+    // A timeline that declares its ways goes only where they lead.
+    if (visited.waysFrom) return -1;
+    return std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
 }
 
 void Lookahead::addTimeline(Visited& visited) {
-    const std::pair<int, int> run = bearingsOf(visited);
     for (const Governed& governed : visited.learnt->governed) {
         const Placement& placement = *governed.placement;
         // A clip that is placed has its own turn, but a field has no timeline of its own.
         if (governed.standsOn(visited.clip->currentFrame()) && placement.picture == nullptr &&
             !takesTyping(*placement.symbol))
             continue;
-        const int distance = distanceTo(visited, run, governed);
+        const int distance = distanceTo(visited, governed);
+        if (distance < 0) continue;
         if (placement.picture != nullptr) {
             add(placement.picture, distance, visited.shownArea);
         } else {
@@ -376,20 +316,45 @@ void Lookahead::addTimeline(Visited& visited) {
     }
 }
 
-/// What a press on a clip leads to is one step away, however far along its timeline that lies, and ranks with
-/// the rooms.
-void Lookahead::addLead(const Clip& clip) {
-    const Clip::Lead& lead = clip.lead();
+/// What a view that lies some taps away shows, as many taps away and ranked with the largest.
+void Lookahead::addView(const Reached& reached) {
     const double fullStage = stageArea.width * stageArea.height;
-    const auto addShown = [&](const Picture* picture, int away) { add(picture, 1 + away, fullStage); };
-    for (const Governed& governed : learn(*lead.timeline).governed) {
-        if (!governed.standsOn(lead.frame)) continue;
+    const auto addShown = [&](const Picture* picture, int away) {
+        add(picture, reached.taps + away, fullStage);
+    };
+    for (const Governed& governed : learn(*reached.view.timeline).governed) {
+        if (!governed.standsOn(reached.view.frame)) continue;
         if (governed.placement->picture != nullptr) {
             addShown(governed.placement->picture, 0);
         } else {
-            forEachShown(*governed.placement, clip, addShown);
+            forEachShown(*governed.placement, *reached.where, addShown);
         }
     }
+}
+
+/// Breadth first along the ways, from the views on the stage: each view once, with the fewest taps to it.
+void Lookahead::followWays() {
+    std::size_t next = 0;
+    while (next < reached_.size()) {
+        const Reached from = reached_[next++];
+        if (from.taps > 0) addView(from);
+        if (from.taps >= farthestTaps) continue;
+        for (const auto& [timeline, way, where] : ways_) {
+            if (timeline != from.view.timeline || way.from != from.view.frame) continue;
+            reach(way.to, from.taps + 1, *where);
+        }
+    }
+}
+
+bool Lookahead::ledTo(const Symbol& timeline) const {
+    return std::ranges::any_of(pressed_,
+                               [&](const Reached& way) { return way.view.timeline == &timeline; }) ||
+           std::ranges::any_of(ways_, [&](const WayFrom& way) { return way.way.to.timeline == &timeline; });
+}
+
+void Lookahead::reach(const Clip::View& view, int taps, const Clip& where) {
+    if (std::ranges::any_of(reached_, [&](const Reached& each) { return each.view == view; })) return;
+    reached_.push_back({view, taps, &where});
 }
 
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
@@ -410,19 +375,18 @@ std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing
     forget();
     visit(root);
     remember();
-    std::size_t leads = 0;
+    reached_.clear();
     for (Visited& visited : clips_) {
-        if (visited.parent != static_cast<std::size_t>(&visited - clips_.data())) {
-            const Visited& parent = clips_[visited.parent];
-            visited.inSight = parent.inSight;
-            visited.showsRooms = parent.showsRooms;
-            // Beside the level, the shell's dialogs, which draw nothing while it plays, are pages too.
-            visited.page = parent.page || (parent.hosts && !visited.draws);
-        }
+        if (visited.parent != static_cast<std::size_t>(&visited - clips_.data()))
+            visited.inSight = clips_[visited.parent].inSight;
         visited.inSight = visited.inSight && visited.clip->visible();
-        if (visited.learnt != nullptr) addTimeline(visited);
-        if (leads < leading_.size() && leading_[leads] == visited.clip) addLead(*leading_[leads++]);
+        if (visited.learnt == nullptr) continue;
+        if (!visited.inSight && (visited.waysFrom || ledTo(visited.clip->symbol()))) continue;
+        addTimeline(visited);
+        if (visited.inSight) reach({&visited.clip->symbol(), visited.clip->currentFrame()}, 0, *visited.clip);
     }
+    for (const Reached& pressed : pressed_) reach(pressed.view, pressed.taps, *pressed.where);
+    followWays();
     std::ranges::sort(candidates_, {}, &Candidate::rank);
     for (const Candidate& candidate : candidates_)
         pictures.push_back({candidate.picture, static_cast<int>(candidate.rank >> 44)});

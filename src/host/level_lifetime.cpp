@@ -74,7 +74,11 @@ void Shell::hookLevelControls() {
     hookIfShown("next_btns", [this] { beginNewGame(); });
     hookIfShown("walk_btn", [this] { openWalkthroughOffer(); });
     hookIfShown("NextLev", [this] { startNextLevel(); });
+    // Where the level's buttons of the host lead, so that what they open is decoded ahead.
     if (Clip* home = level_->find("hm_btn")) home->leadsTo(child("HomeMc"), homeDialogFrame());
+    if (Clip* walkthrough = level_->find("walk_btn"))
+        walkthrough->leadsTo(child("watch_vid"), child("watch_vid").currentFrame());
+    if (Clip* sound = level_->find("mute_btn")) sound->leadsTo(soundPanel(), soundPanel().currentFrame());
     if (Clip* next = level_->find("NextLev")) {
         if (const Symbol* nextLevel = levelSymbol(state_.menuSlot + 1))
             next->leadsTo(*nextLevel, page::title);

@@ -8,7 +8,7 @@
 namespace sevenlock {
 namespace {
 
-/// Of what a clip in sight places but does not draw: a close-up growing in from nothing, drawn on the next
+/// Of what a clip in sight places but does not draw, as one that grows in from nothing: drawn on the next
 /// frame.
 constexpr int distanceOfUndrawn = 0;
 /// Of what a hidden clip places, if no way leads to it: code shows it again as it is, as a tap does.
@@ -16,8 +16,8 @@ constexpr int distanceOfHidden = 1;
 /// How many taps the ways are followed: further than that, nothing fits the budgets.
 constexpr int farthestTaps = 8;
 
-/// How many changes lie between two frames, round the end too: the last room of a ring lies beside the first,
-/// and a clip that code sets by the state of the game shows its first frame or, once done, its last.
+/// How many changes lie between two frames, round the end too: a clip that code sets by the state of the game
+/// shows its first frame or, once done, its last.
 int stepsBetween(const std::vector<int>& changes, int from, int to) {
     const auto stepOf = [&](int frame) { return std::ranges::upper_bound(changes, frame) - changes.begin(); };
     const auto steps = std::abs(stepOf(to) - stepOf(from));
@@ -35,7 +35,7 @@ int stepsTo(const std::vector<int>& changes, int from, int first, int last) {
     return std::min(stepsBetween(changes, from, first), stepsBetween(changes, from, last));
 }
 
-/// A field that the player types into, which raises the device's keyboard, if it has no keys.
+/// A field that the player types into, which brings what the stage raises for typing, if anything.
 bool takesTyping(const Symbol& symbol) {
     return symbol.textField && symbol.textField->width > 0;
 }
@@ -128,7 +128,7 @@ const std::vector<Lookahead::Shown>& Lookahead::shownFrom(const Symbol& symbol, 
                 found.emplace_back(shown.picture, steps + shown.away);
         }
     }
-    // A field shows the keyboard as soon as it has the keyboard, which it often has on appearing.
+    // A field may have the keyboard as soon as it appears.
     if (takesTyping(symbol) && typingBoard_ != nullptr) {
         for (const Shown& shown : shownFrom(*typingBoard_, 1)) found.emplace_back(shown.picture, shown.away);
     }
@@ -139,8 +139,8 @@ const std::vector<Lookahead::Shown>& Lookahead::shownFrom(const Symbol& symbol, 
     return learnt.shownFrom.emplace_back(frame, std::move(shown)).second;
 }
 
-/// A lamp, a tile or a cell of a puzzle, a mirror of several stages: a clip whose frames differ only by small
-/// still pictures, which the code picks by the state of the game, so that any of them may show when it comes.
+/// A clip whose frames differ only by small still pictures, which the code picks by the state of the game, so
+/// that any of them may show when it comes.
 bool Lookahead::isSetOfStates(const Learnt& learnt) {
     return learnt.changes.size() > 1 && std::ranges::all_of(learnt.governed, [&](const Governed& governed) {
                const Picture* picture = governed.placement->picture;
@@ -164,9 +164,9 @@ Lookahead::Slot& Lookahead::slotOf(const Picture& picture) {
     return slots_[id];
 }
 
-/// Of as many steps, those of the timeline that shows the most go first: the rooms, then the many that may
-/// each open a close-up, then those around the level, which hardly ever move. Of two as near, the one named
-/// first goes first.
+/// Of as many steps, those of the timeline that shows the most go first, and a view that the ways lead to
+/// counts as the whole stage: what covers much of the screen is wanted whole, where a crowd of small clips
+/// that each may change are wanted one at a time. Of two as near, the one named first goes first.
 void Lookahead::add(const Picture* picture, int steps, double shownArea) {
     if (picture == nullptr) return;
     Slot& slot = slotOf(*picture);
@@ -243,7 +243,6 @@ void Lookahead::remember() {
         const std::size_t from = clips_[i].drewFrom;
         const std::size_t to = next < clips_.size() ? clips_[next].drewFrom : drawn_.size();
         const Clip& clip = *clips_[i].clip;
-        clips_[i].draws = from != to;
         // A clip that code added leaves with its placement.
         if (from == to || clip.addedByCode()) continue;
         Clip* maker = makerOf(clip);
@@ -262,8 +261,8 @@ void Lookahead::forget() {
 
 template <class Visit>
 void Lookahead::forEachShown(const Placement& placement, const Clip& where, const Visit& visit) {
-    // A close-up comes on the frame where its steps left it, which may lie far along its timeline, and so do
-    // those within it: the mirror of a close-up in another room shows how far that is.
+    // A clip comes on the frame that its class tells from the game, which may lie far along its timeline,
+    // and so do those within it.
     const int arrival = arrivalFrame(where, *placement.symbol);
     // What the code cannot tell comes back as it was, unless the game has moved on meanwhile: its other
     // frames lie a step further than they would. A set of states, each as likely, is no nearer as it was
@@ -363,8 +362,8 @@ std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing
     named_ = 0;
     candidates_.clear();
     std::vector<Likely> pictures;
-    // The drawing comes first: what a close-up covers is wanted again as soon as that closes. Text has no
-    // picture.
+    // The drawing comes first, what is covered too: it is wanted again as soon as what covers it goes. Text
+    // has no picture.
     for (const Stroke& stroke : drawing) {
         if (stroke.picture == nullptr) continue;
         Slot& slot = slotOf(*stroke.picture);

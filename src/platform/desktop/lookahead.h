@@ -17,8 +17,7 @@ namespace sevenlock {
 /// that declares no ways its own other frames, a change a tap. What a running timeline comes to next goes
 /// before all that waits for the player. It keeps what it learns of each symbol, as symbols never change,
 /// and what each clip that the art placed last showed, as the code sets many frames by the state of the
-/// game: a tile, a lamp, a room's look, for as long as the clip that code added around it stays. The art
-/// must outlive it.
+/// game, for as long as the clip that code added around it stays. The art must outlive it.
 class Lookahead {
 public:
     /// Each picture once, with the fewest steps that lead to it: first the drawing's, in its order.
@@ -60,7 +59,6 @@ private:
         std::size_t drewFrom;  ///< In `drawn_`: what it drew itself, up to the next clip's.
         double shownArea = 0;  ///< Of the largest drawn picture that its frame places.
         int depth = 0;
-        bool draws = false;     ///< It or a clip inside it.
         bool inSight = true;    ///< It and all around it are visible.
         bool waysFrom = false;  ///< It declares ways from its frames.
     };

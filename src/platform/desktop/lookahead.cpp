@@ -79,7 +79,7 @@ Clip* makerOf(const Clip& clip) {
 
 Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     if (const auto found = learnt_.find(&symbol); found != learnt_.end()) return found->second;
-    Learnt learnt{.frames = std::max(1, symbol.frames)};
+    Learnt learnt{.frames = std::max(1, symbol.frames), .id = static_cast<int>(learnt_.size())};
     forEachGoverned(symbol, 1, learnt.frames, [&](const Placement& placement, int first, int last) {
         learnt.governed.push_back({&placement, first, last});
     });
@@ -200,11 +200,12 @@ void Lookahead::visit(Clip& root) {
         around.push_back(self);
         if (visited.parent != self) visited.depth = clips_[visited.parent].depth + 1;
         for (const Clip::Way& way : clip.ways()) {
+            marked(learn(*way.to.timeline)).ledTo = true;
             if (way.from != 0) {
-                ways_.push_back({&clip.symbol(), way, &clip});
+                ways_.push_back({&learn(clip.symbol()), way, &clip});
                 visited.waysFrom = true;
             } else if (clip.inReach()) {
-                pressed_.push_back({way.to, 1, &clip});
+                pressed_.push_back({&learn(*way.to.timeline), way.to.frame, 1, &clip});
             }
         }
         if (clip.symbol().frames == 0) return;
@@ -321,39 +322,55 @@ void Lookahead::addView(const Reached& reached) {
     const auto addShown = [&](const Picture* picture, int away) {
         add(picture, reached.taps + away, fullStage);
     };
-    for (const Governed& governed : learn(*reached.view.timeline).governed) {
-        if (!governed.standsOn(reached.view.frame)) continue;
-        if (governed.placement->picture != nullptr) {
-            addShown(governed.placement->picture, 0);
+    for (const Governed* governed : standing(*reached.learnt, reached.frame)) {
+        if (governed->placement->picture != nullptr) {
+            addShown(governed->placement->picture, 0);
         } else {
-            forEachShown(*governed.placement, *reached.where, addShown);
+            forEachShown(*governed->placement, *reached.where, addShown);
         }
     }
 }
 
+const std::vector<const Lookahead::Governed*>& Lookahead::standing(Learnt& learnt, int frame) {
+    for (const auto& [on, governed] : learnt.standing) {
+        if (on == frame) return governed;
+    }
+    std::vector<const Governed*> found;
+    for (const Governed& governed : learnt.governed) {
+        if (governed.standsOn(frame)) found.push_back(&governed);
+    }
+    return learnt.standing.emplace_back(frame, std::move(found)).second;
+}
+
 /// Breadth first along the ways, from the views on the stage: each view once, with the fewest taps to it.
 void Lookahead::followWays() {
+    std::ranges::sort(ways_, {}, &WayFrom::from);
     std::size_t next = 0;
     while (next < reached_.size()) {
         const Reached from = reached_[next++];
         if (from.taps > 0) addView(from);
         if (from.taps >= farthestTaps) continue;
-        for (const auto& [timeline, way, where] : ways_) {
-            if (timeline != from.view.timeline || way.from != from.view.frame) continue;
-            reach(way.to, from.taps + 1, *where);
-        }
+        const auto leading =
+            std::ranges::equal_range(ways_, std::pair(from.learnt->id, from.frame), {}, &WayFrom::from);
+        for (const auto& [timeline, way, where] : leading)
+            reach(learn(*way.to.timeline), way.to.frame, from.taps + 1, *where);
     }
 }
 
-bool Lookahead::ledTo(const Symbol& timeline) const {
-    return std::ranges::any_of(pressed_,
-                               [&](const Reached& way) { return way.view.timeline == &timeline; }) ||
-           std::ranges::any_of(ways_, [&](const WayFrom& way) { return way.way.to.timeline == &timeline; });
+Lookahead::Learnt& Lookahead::marked(Learnt& learnt) const {
+    if (learnt.list != lists_) {
+        learnt.list = lists_;
+        learnt.ledTo = false;
+        learnt.reached.clear();
+    }
+    return learnt;
 }
 
-void Lookahead::reach(const Clip::View& view, int taps, const Clip& where) {
-    if (std::ranges::any_of(reached_, [&](const Reached& each) { return each.view == view; })) return;
-    reached_.push_back({view, taps, &where});
+void Lookahead::reach(Learnt& learnt, int frame, int taps, const Clip& where) {
+    std::vector<int>& reached = marked(learnt).reached;
+    if (std::ranges::count(reached, frame) > 0) return;
+    reached.push_back(frame);
+    reached_.push_back({&learnt, frame, taps, &where});
 }
 
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
@@ -380,11 +397,13 @@ std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing
             visited.inSight = clips_[visited.parent].inSight;
         visited.inSight = visited.inSight && visited.clip->visible();
         if (visited.learnt == nullptr) continue;
-        if (!visited.inSight && (visited.waysFrom || ledTo(visited.clip->symbol()))) continue;
+        Learnt& learnt = marked(*visited.learnt);
+        if (!visited.inSight && (visited.waysFrom || learnt.ledTo)) continue;
         addTimeline(visited);
-        if (visited.inSight) reach({&visited.clip->symbol(), visited.clip->currentFrame()}, 0, *visited.clip);
+        if (visited.inSight) reach(learnt, visited.clip->currentFrame(), 0, *visited.clip);
     }
-    for (const Reached& pressed : pressed_) reach(pressed.view, pressed.taps, *pressed.where);
+    for (const Reached& pressed : pressed_)
+        reach(*pressed.learnt, pressed.frame, pressed.taps, *pressed.where);
     followWays();
     std::ranges::sort(candidates_, {}, &Candidate::rank);
     for (const Candidate& candidate : candidates_)

@@ -50,11 +50,18 @@ private:
         /// Where a clip of it would come, as the list numbered `arrivalList` found.
         std::size_t arrivalList = 0;
         int arrival = 0;
+        int id = 0;  ///< In the order learnt.
+        /// Within the list numbered `list`: whether a way leads to it, and its frames that are reached.
+        std::size_t list = 0;
+        bool ledTo = false;
+        std::vector<int> reached;
+        /// The placements that stand on a frame, once asked for.
+        std::deque<std::pair<int, std::vector<const Governed*>>> standing;
     };
     /// A clip of the tree, as the list found it: parents come before their children.
     struct Visited {
         Clip* clip;
-        const Learnt* learnt;  ///< Of its symbol, if it has a timeline.
+        Learnt* learnt;        ///< Of its symbol, if it has a timeline.
         std::size_t parent;    ///< In the list of them; its own place for the root.
         std::size_t drewFrom;  ///< In `drawn_`: what it drew itself, up to the next clip's.
         double shownArea = 0;  ///< Of the largest drawn picture that its frame places.
@@ -65,15 +72,18 @@ private:
     /// A view that some taps bring, and the clip whose ways lead there, whose classes tell where what the
     /// view places comes.
     struct Reached {
-        Clip::View view;
+        Learnt* learnt;  ///< Of its timeline.
+        int frame;
         int taps;
         const Clip* where;
     };
     /// A way from a frame of a timeline.
     struct WayFrom {
-        const Symbol* timeline;
+        const Learnt* timeline;
         Clip::Way way;
         const Clip* where;
+
+        std::pair<int, int> from() const { return {timeline->id, way.from}; }
     };
     /// What the clips of a placement drew when last on the stage, while the clip that code added around
     /// them, which made them, is there.
@@ -110,8 +120,10 @@ private:
     void addTimeline(Visited& visited);
     void addView(const Reached& reached);
     void followWays();
-    bool ledTo(const Symbol& timeline) const;
-    void reach(const Clip::View& view, int taps, const Clip& where);
+    /// Its marks within the current list.
+    Learnt& marked(Learnt& learnt) const;
+    const std::vector<const Governed*>& standing(Learnt& learnt, int frame);
+    void reach(Learnt& learnt, int frame, int taps, const Clip& where);
     void add(const Picture* picture, int steps, double shownArea);
     Slot& slotOf(const Picture& picture);
     bool drawnNow(const Picture& picture) { return slotOf(picture).list == lists_ && slotOf(picture).drawn; }

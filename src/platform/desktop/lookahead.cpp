@@ -13,8 +13,8 @@ namespace {
 constexpr int distanceOfUndrawn = 0;
 /// Of what a hidden clip places, if no way leads to it: code shows it again as it is, as a tap does.
 constexpr int distanceOfHidden = 1;
-/// How many taps the ways are followed: further than that, nothing fits the budgets.
-constexpr int farthestTaps = 8;
+/// How many taps the ways are followed: what lies further never fits the budgets.
+constexpr int farthestTaps = 3;
 
 /// How many changes lie between two frames, round the end too: a clip that code sets by the state of the game
 /// shows its first frame or, once done, its last.
@@ -79,7 +79,7 @@ Clip* makerOf(const Clip& clip) {
 
 Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
     if (const auto found = learnt_.find(&symbol); found != learnt_.end()) return found->second;
-    Learnt learnt{.frames = std::max(1, symbol.frames), .id = static_cast<int>(learnt_.size())};
+    Learnt learnt{.frames = std::max(1, symbol.frames)};
     forEachGoverned(symbol, 1, learnt.frames, [&](const Placement& placement, int first, int last) {
         learnt.governed.push_back({&placement, first, last});
     });
@@ -105,9 +105,8 @@ Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
                 inner.end());
     learnt.inner = std::move(inner);
     Learnt& added = learnt_.emplace(&symbol, std::move(learnt)).first->second;
-    for (const Shown& shown : shownFrom(symbol, 1))
-        added.largestArea =
-            std::max(added.largestArea, shown.picture->area.width * shown.picture->area.height);
+    // What it shows from its first frame comes first in `shownFrom`.
+    shownFrom(symbol, 1);
     return added;
 }
 
@@ -202,7 +201,8 @@ void Lookahead::visit(Clip& root) {
         for (const Clip::Way& way : clip.ways()) {
             marked(learn(*way.to.timeline)).ledTo = true;
             if (way.from != 0) {
-                ways_.push_back({&learn(clip.symbol()), way, &clip});
+                marked(learn(clip.symbol())).waysOut.push_back(ways_.size());
+                ways_.push_back({way, &clip});
                 visited.waysFrom = true;
             } else if (clip.inReach()) {
                 pressed_.push_back({&learn(*way.to.timeline), way.to.frame, 1, &clip});
@@ -344,16 +344,15 @@ const std::vector<const Lookahead::Governed*>& Lookahead::standing(Learnt& learn
 
 /// Breadth first along the ways, from the views on the stage: each view once, with the fewest taps to it.
 void Lookahead::followWays() {
-    std::ranges::sort(ways_, {}, &WayFrom::from);
     std::size_t next = 0;
     while (next < reached_.size()) {
         const Reached from = reached_[next++];
         if (from.taps > 0) addView(from);
         if (from.taps >= farthestTaps) continue;
-        const auto leading =
-            std::ranges::equal_range(ways_, std::pair(from.learnt->id, from.frame), {}, &WayFrom::from);
-        for (const auto& [timeline, way, where] : leading)
-            reach(learn(*way.to.timeline), way.to.frame, from.taps + 1, *where);
+        for (const std::size_t index : from.learnt->waysOut) {
+            const auto& [way, where] = ways_[index];
+            if (way.from == from.frame) reach(learn(*way.to.timeline), way.to.frame, from.taps + 1, *where);
+        }
     }
 }
 
@@ -361,6 +360,7 @@ Lookahead::Learnt& Lookahead::marked(Learnt& learnt) const {
     if (learnt.list != lists_) {
         learnt.list = lists_;
         learnt.ledTo = false;
+        learnt.waysOut.clear();
         learnt.reached.clear();
     }
     return learnt;

@@ -43,17 +43,17 @@ private:
         std::vector<int> changes;  ///< The frames on which something new comes, in order.
         /// What a clip shows from a frame on which it comes: the first, and others once asked for.
         std::deque<std::pair<int, std::vector<Shown>>> shownFrom;
-        double largestArea = 0;  ///< Of the pictures shown.
         /// The timelines within, at any depth, each once with the fewest steps to it.
         std::vector<std::pair<const Symbol*, int>> inner;
         bool setOfStates = false;
         /// Where a clip of it would come, as the list numbered `arrivalList` found.
         std::size_t arrivalList = 0;
         int arrival = 0;
-        int id = 0;  ///< In the order learnt.
-        /// Within the list numbered `list`: whether a way leads to it, and its frames that are reached.
+        /// Within the list numbered `list`: whether a way leads to it, the ways from its frames, and its
+        /// frames that are reached.
         std::size_t list = 0;
         bool ledTo = false;
+        std::vector<std::size_t> waysOut;
         std::vector<int> reached;
         /// The placements that stand on a frame, once asked for.
         std::deque<std::pair<int, std::vector<const Governed*>>> standing;
@@ -79,11 +79,8 @@ private:
     };
     /// A way from a frame of a timeline.
     struct WayFrom {
-        const Learnt* timeline;
         Clip::Way way;
         const Clip* where;
-
-        std::pair<int, int> from() const { return {timeline->id, way.from}; }
     };
     /// What the clips of a placement drew when last on the stage, while the clip that code added around
     /// them, which made them, is there.

@@ -49,6 +49,7 @@ void Shell::onFrame(int frame) {
 
 /// From each start-up page to the next, and from a slot of the menu to its level's title page.
 void Shell::declareWays() {
+    wayFrom(splashPage, *this, titlePage);
     wayFrom(titlePage, *this, instructionsPage);
     wayFrom(instructionsPage, *this, menuPage);
 }

@@ -249,7 +249,7 @@ public:
 
     // What may come next: a hint for what prepares pictures ahead. It changes nothing in play.
 
-    /// A timeline on one of its frames: a room, a close-up as it opens, a page, a dialog.
+    /// A timeline on one of its frames, as the player may come to see it.
     struct View {
         const Symbol* timeline = nullptr;
         int frame = 0;

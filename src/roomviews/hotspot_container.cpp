@@ -40,11 +40,10 @@ void HotspotContainer::buildHotspots() {
 }
 
 /// A live hotspot opens its close-up on frame 2, whose back button takes it back to its place in the room:
-/// frame 1, or the last once the room shows what was done in it. From there a tap opens any other.
+/// frame 1, or the last once the room shows what was done in it.
 void HotspotContainer::declareWays() {
-    const std::vector<int>& live = hotspots();
     for (Clip* hotspot : series("d")) {
-        if (std::ranges::count(live, hotspot->number()) > 0) {
+        if (std::ranges::count(hotspots(), hotspot->number()) > 0) {
             hotspot->leadsTo(child("m", hotspot->number()), 2);
         } else {
             hotspot->leadsNowhere();
@@ -54,11 +53,6 @@ void HotspotContainer::declareWays() {
         closeUp->clearWaysFrom();
         closeUp->wayFrom(2, *closeUp, 1);
         closeUp->wayFrom(2, *closeUp, lastFrameOfClip);
-        for (const int k : live) {
-            if (k == closeUp->number()) continue;
-            for (const Frame& place : {Frame(1), Frame(lastFrameOfClip)})
-                closeUp->wayFrom(place, child("m", k), 2);
-        }
     }
 }
 
@@ -74,6 +68,11 @@ void HotspotContainer::raiseAndOpen(int hotspot) {
     for (Clip* each : series("d")) each->leadsNowhere();
     child("d", hotspot).gotoAndStop(2);
     Clip& closeUp = child("m", hotspot);
+    for (const int other : hotspots()) {
+        if (other == hotspot) continue;
+        for (const Frame& place : {Frame(1), Frame(lastFrameOfClip)})
+            closeUp.wayFrom(place, child("m", other), 2);
+    }
     openCloseUp.raise(level().record(), closeUp);
     closeUp.gotoAndStop(2);
     growContent();

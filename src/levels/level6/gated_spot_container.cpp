@@ -25,7 +25,11 @@ void GatedSpotContainer::hookHotspots() {
         raised_.raise(level().record(), child("m", open));
         child("m", open).gotoAndStop(2);
         // It lies over the others: they are a tap further, past its back button.
-        for (Clip* hotspot : series("m")) hotspot->leadsNowhere();
+        for (int k = 1; const Hotspot& hotspot : config_.hotspots) {
+            Clip& clip = child("m", k);
+            clip.leadsNowhere();
+            if (k++ != open && opens(hotspot)) child("m", open).wayFrom(1, clip, 2);
+        }
         return;
     }
     for (int k = 1; const Hotspot& hotspot : config_.hotspots) {
@@ -42,8 +46,8 @@ bool GatedSpotContainer::opens(const Hotspot& hotspot) const {
     return hotspot.open.holds(level()) && !hotspot.shut.holds(level());
 }
 
-/// A hotspot that takes a tap opens on frame 2, and its back button takes it back to the room, from where a
-/// tap opens any other. Solved, it may play a run of its own.
+/// A hotspot that takes a tap opens on frame 2, and its back button takes it back to the room. Solved, it may
+/// play a run of its own.
 void GatedSpotContainer::declareWays() {
     for (int k = 1; const Hotspot& hotspot : config_.hotspots) {
         Clip& clip = child("m", k++);
@@ -54,10 +58,6 @@ void GatedSpotContainer::declareWays() {
             clip.leadsTo(clip, 2);
         } else {
             clip.leadsNowhere();
-        }
-        for (int other = 1; const Hotspot& each : config_.hotspots) {
-            Clip& otherClip = child("m", other++);
-            if (&otherClip != &clip && opens(each)) clip.wayFrom(1, otherClip, 2);
         }
     }
 }

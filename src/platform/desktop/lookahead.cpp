@@ -14,7 +14,7 @@ constexpr int distanceOfUndrawn = 0;
 /// Of what a hidden clip places, if no way leads to it: code shows it again as it is, as a tap does.
 constexpr int distanceOfHidden = 1;
 /// How many taps the ways are followed: what lies further never fits the budgets.
-constexpr int farthestTaps = 3;
+constexpr int farthestTaps = 2;
 
 /// How many changes lie between two frames, round the end too: a clip that code sets by the state of the game
 /// shows its first frame or, once done, its last.
@@ -198,18 +198,21 @@ void Lookahead::visit(Clip& root) {
                                                        .drewFrom = drawn_.size()});
         around.push_back(self);
         if (visited.parent != self) visited.depth = clips_[visited.parent].depth + 1;
+        const bool timeline = clip.symbol().frames > 0;
+        Learnt* own = timeline || !clip.ways().empty() ? &learn(clip.symbol()) : nullptr;
         for (const Clip::Way& way : clip.ways()) {
-            marked(learn(*way.to.timeline)).ledTo = true;
+            Learnt& to = marked(learn(*way.to.timeline));
+            to.ledTo = true;
             if (way.from != 0) {
-                marked(learn(clip.symbol())).waysOut.push_back(ways_.size());
+                marked(*own).waysOut.push_back(ways_.size());
                 ways_.push_back({way, &clip});
                 visited.waysFrom = true;
             } else if (clip.inReach()) {
-                pressed_.push_back({&learn(*way.to.timeline), way.to.frame, 1, &clip});
+                pressed_.push_back({&to, way.to.frame, 1, &clip});
             }
         }
-        if (clip.symbol().frames == 0) return;
-        clips_[self].learnt = &learn(clip.symbol());
+        if (!timeline) return;
+        clips_[self].learnt = own;
         noteDrawn(clips_[self]);
     });
 }

@@ -325,24 +325,14 @@ void Lookahead::addView(const Reached& reached) {
     const auto addShown = [&](const Picture* picture, int away) {
         add(picture, reached.taps + away, fullStage);
     };
-    for (const Governed* governed : standing(*reached.learnt, reached.frame)) {
-        if (governed->placement->picture != nullptr) {
-            addShown(governed->placement->picture, 0);
+    for (const Governed& governed : reached.learnt->governed) {
+        if (!governed.standsOn(reached.frame)) continue;
+        if (governed.placement->picture != nullptr) {
+            addShown(governed.placement->picture, 0);
         } else {
-            forEachShown(*governed->placement, *reached.where, addShown);
+            forEachShown(*governed.placement, *reached.where, addShown);
         }
     }
-}
-
-const std::vector<const Lookahead::Governed*>& Lookahead::standing(Learnt& learnt, int frame) {
-    for (const auto& [on, governed] : learnt.standing) {
-        if (on == frame) return governed;
-    }
-    std::vector<const Governed*> found;
-    for (const Governed& governed : learnt.governed) {
-        if (governed.standsOn(frame)) found.push_back(&governed);
-    }
-    return learnt.standing.emplace_back(frame, std::move(found)).second;
 }
 
 /// Breadth first along the ways, from the views on the stage: each view once, with the fewest taps to it.

@@ -55,8 +55,6 @@ private:
         bool ledTo = false;
         std::vector<std::size_t> waysOut;
         std::vector<int> reached;
-        /// The placements that stand on a frame, once asked for.
-        std::deque<std::pair<int, std::vector<const Governed*>>> standing;
     };
     /// A clip of the tree, as the list found it: parents come before their children.
     struct Visited {
@@ -119,7 +117,6 @@ private:
     void followWays();
     /// Its marks within the current list.
     Learnt& marked(Learnt& learnt) const;
-    const std::vector<const Governed*>& standing(Learnt& learnt, int frame);
     void reach(Learnt& learnt, int frame, int taps, const Clip& where);
     void add(const Picture* picture, int steps, double shownArea);
     Slot& slotOf(const Picture& picture);

@@ -198,21 +198,19 @@ void Lookahead::visit(Clip& root) {
                                                        .drewFrom = drawn_.size()});
         around.push_back(self);
         if (visited.parent != self) visited.depth = clips_[visited.parent].depth + 1;
-        const bool timeline = clip.symbol().frames > 0;
-        Learnt* own = timeline || !clip.ways().empty() ? &learn(clip.symbol()) : nullptr;
         for (const Clip::Way& way : clip.ways()) {
             Learnt& to = marked(learn(*way.to.timeline));
             to.ledTo = true;
             if (way.from != 0) {
-                marked(*own).waysOut.push_back(ways_.size());
+                marked(learn(clip.symbol())).waysOut.push_back(ways_.size());
                 ways_.push_back({way, &clip});
                 visited.waysFrom = true;
             } else if (clip.inReach()) {
                 pressed_.push_back({&to, way.to.frame, 1, &clip});
             }
         }
-        if (!timeline) return;
-        clips_[self].learnt = own;
+        if (clip.symbol().frames == 0) return;
+        clips_[self].learnt = &learn(clip.symbol());
         noteDrawn(clips_[self]);
     });
 }

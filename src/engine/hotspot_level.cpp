@@ -40,11 +40,19 @@ void HotspotLevel::enterRoom(bool firstOfRun) {
     const auto aim = [&](std::string_view arrow, std::string& target, const std::string& label) {
         if (label.empty()) return;
         if (!reopens) child(arrow).show();
-        child(arrow).leadsTo(*this, label);
         target = label;
     };
     aim("Left_btn", leftTarget, entered.left);
     aim("Right_btn", rightTarget, entered.right);
+}
+
+void HotspotLevel::declareWays() {
+    Level::declareWays();
+    for (const Room& each : layout_.rooms) {
+        for (const std::string* target : {&each.left, &each.right}) {
+            if (!target->empty()) wayFrom(each.label, *this, *target);
+        }
+    }
 }
 
 const std::string& HotspotLevel::targetOf(std::string_view arrow) const {

@@ -63,6 +63,7 @@ protected:
     HotspotLevel(const LevelContext& context, HotspotRecord& record, Config config, Layout layout);
 
     void enterRoom(bool firstOfRun) override;
+    void declareWays() override;
     void pressArrow(std::string_view arrow) override;
     void pressStripItem(int item) override;
     void showCaption(int item) override;

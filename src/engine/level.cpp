@@ -58,6 +58,16 @@ void Level::onFrame(int frame) {
     } else if (currentLabel() == page::final) {
         showFinalPage();
     }
+    if (currentFrame() == frame) {
+        clearWaysFrom();
+        declareWays();
+    }
+}
+
+void Level::declareWays() {
+    wayFrom(page::title, *this, page::instructions);
+    wayFrom(page::instructions, *this, page::firstRoom);
+    wayFrom(page::final, *this, page::title);
 }
 
 /// The rooms are the labelled frames between the instructions and the final page.

@@ -158,6 +158,9 @@ protected:
     virtual void pickUpAnother(Clip& picture, int item) { pickUp(picture, item); }
     /// Shows an item's caption, or none for 0.
     virtual void showCaption(int item) = 0;
+    /// Where a tap may take the level from its frames: the pages from one to the next, and the rooms as
+    /// each kind of level adds. Declared afresh on every page and room, as what is done changes them.
+    virtual void declareWays();
 
     const Config& config() const { return config_; }
     Clip& stripContent() const { return child("pannals").child("content"); }

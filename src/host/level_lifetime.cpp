@@ -74,6 +74,15 @@ void Shell::hookLevelControls() {
     hookIfShown("next_btns", [this] { beginNewGame(); });
     hookIfShown("walk_btn", [this] { openWalkthroughOffer(); });
     hookIfShown("NextLev", [this] { startNextLevel(); });
+    // Where the level's buttons of the host lead, so that what they open is decoded ahead.
+    if (Clip* home = level_->find("hm_btn")) home->leadsTo(child("HomeMc"), homeDialogFrame());
+    if (Clip* walkthrough = level_->find("walk_btn"))
+        walkthrough->leadsTo(child("watch_vid"), child("watch_vid").currentFrame());
+    if (Clip* sound = level_->find("mute_btn")) sound->leadsTo(soundPanel(), soundPanel().currentFrame());
+    if (Clip* next = level_->find("NextLev")) {
+        if (const Symbol* nextLevel = levelSymbol(state_.menuSlot + 1))
+            next->leadsTo(*nextLevel, page::title);
+    }
 
     const std::string_view label = level_->currentLabel();
     if (label == page::title && level_->child("loadbtn").currentFrame() == 1) {
@@ -111,21 +120,24 @@ void Shell::playAgain() {
     hookLevelControls();
 }
 
-void HomeDialog::onFrame(int /*frame*/) {
+void HomeDialog::onFrame(int frame) {
+    // Its Yes leaves for the menu.
+    wayFrom(frame, host().child("lmc"), host().child("lmc").currentFrame());
     onClick(child("hmeyes_Btn"), [this] { host().leaveLevel(); });
     onClick(child("hmeno_Btn"), [this] { host().stayInLevel(); });
 }
 
+/// What the home dialog asks: whether to save the game, keep the saved one, or leave one not begun.
+std::string_view Shell::homeDialogFrame() const {
+    const Clip* continueButton = level_->find("loadbtn");
+    if (level_->roomEntered) return "saving";
+    if (continueButton != nullptr && continueButton->currentFrame() == 1) return "keeping";
+    return "unplayed";
+}
+
 void Shell::openHomeDialog() {
     Clip& dialog = child("HomeMc");
-    const Clip* continueButton = level_->find("loadbtn");
-    if (level_->roomEntered) {
-        dialog.gotoAndStop("saving");
-    } else if (continueButton != nullptr && continueButton->currentFrame() == 1) {
-        dialog.gotoAndStop("keeping");
-    } else {
-        dialog.gotoAndStop("unplayed");
-    }
+    dialog.gotoAndStop(homeDialogFrame());
     dialog.show();
     stopClocks();
 }

@@ -1,6 +1,7 @@
 // The entry clip's creation and its four pages.
 
 #include "host/host_clips.h"
+#include "platform/stage.h"
 
 namespace sevenlock {
 
@@ -25,6 +26,7 @@ Shell::Shell(const Services& services, const AdServices& adServices, HostSetting
 }
 
 void Shell::onFrame(int frame) {
+    declareWays();
     switch (frame) {
         case splashPage:
             child("popUp").hide();
@@ -45,6 +47,13 @@ void Shell::onFrame(int frame) {
     }
 }
 
+/// From each start-up page to the next, and from a slot of the menu to its level's title page.
+void Shell::declareWays() {
+    wayFrom(splashPage, *this, titlePage);
+    wayFrom(titlePage, *this, instructionsPage);
+    wayFrom(instructionsPage, *this, menuPage);
+}
+
 void Shell::hookPageLinks() {
     onClick(child("more_btn"), [this] { openMoreGames(); });
     onClick(child("rateBtn"), [this] { showRatingsPageNow(); });
@@ -59,8 +68,15 @@ void Shell::showMenuPage() {
 
 void Shell::hookMenuSlots(int first, int last) {
     for (int num = first; num <= last; ++num) {
-        onClick(child("lmc").child("m", num), [this, num] { loadLevel(num); });
+        Clip& slot = child("lmc").child("m", num);
+        onClick(slot, [this, num] { loadLevel(num); });
+        if (const Symbol* level = levelSymbol(num)) slot.leadsTo(*level, page::title);
     }
+}
+
+const Symbol* Shell::levelSymbol(int num) const {
+    const auto entry = levels_.find(num);
+    return entry == levels_.end() ? nullptr : stage().art().find(entry->second.symbol);
 }
 
 void Shell::playFromTitlePage() {

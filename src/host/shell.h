@@ -48,12 +48,14 @@ private:
 
     void onFrame(int frame) override;
     const Library* ownLibrary() const override { return &classes_; }
+    void declareWays();  ///< Where a tap may take the start-up pages.
     void hookPageLinks();
     void showMenuPage();
-    void hookMenuSlots(int first, int last);  ///< Hooks the menu's slots.
-    void playFromTitlePage();                 ///< Play, on the title page.
-    void showMenuAfterInstructions();         ///< Next, on the instructions page.
-    void openMoreGames();                     ///< More games, on any page.
+    void hookMenuSlots(int first, int last);   ///< Hooks the menu's slots.
+    const Symbol* levelSymbol(int num) const;  ///< Of the level of a menu slot, or null.
+    void playFromTitlePage();                  ///< Play, on the title page.
+    void showMenuAfterInstructions();          ///< Next, on the instructions page.
+    void openMoreGames();                      ///< More games, on any page.
     bool onMenuPage() const { return currentFrame() == menuPage; }
     void closeInputGate() { setInputEnabled(false); }  ///< Closes the input gate of the host and all in it.
     void openInputGate() { setInputEnabled(true); }    ///< Opens it. One switch: the last call wins.
@@ -67,9 +69,10 @@ private:
     void continueGame();           ///< Continue.
     void playAgain();              ///< Play again.
     void openHomeDialog();         ///< Opens the home dialog.
-    void leaveLevel();             ///< Its Yes: saves and leaves the level.
-    void stayInLevel();            ///< Its No.
-    void startNextLevel();         ///< Next level.
+    std::string_view homeDialogFrame() const;
+    void leaveLevel();      ///< Its Yes: saves and leaves the level.
+    void stayInLevel();     ///< Its No.
+    void startNextLevel();  ///< Next level.
     void endPlay();
     void removeLevel();
     /// Whether this level visit has come as far as a room.

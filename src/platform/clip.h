@@ -247,23 +247,40 @@ public:
     void stopDrag();
     void setPointerHidden(bool hidden);
 
-    // A hint for what prepares pictures ahead. It changes nothing in play.
+    // What may come next: a hint for what prepares pictures ahead. It changes nothing in play.
 
-    /// Where a press on this clip, or its own end, may take a timeline.
-    struct Lead {
-        const Symbol* timeline = nullptr;  ///< Null: nowhere that the code knows of.
+    /// A timeline on one of its frames, as the player may come to see it.
+    struct View {
+        const Symbol* timeline = nullptr;
         int frame = 0;
 
-        bool operator==(const Lead&) const = default;
+        bool operator==(const View&) const = default;
     };
-    /// A press on this clip, or its own end, may move `timeline` to a frame, by number or label: what that
-    /// frame shows is then decoded ahead among the nearest pictures. A frame that the art lacks leads
-    /// nowhere, without a defect.
+    /// One tap, or the end of an animation, that may bring a view. `from` 0: a press on this clip, while it
+    /// is in reach. Otherwise while this clip's own timeline shows that frame, whether it is on the stage or
+    /// a view that other ways lead to.
+    struct Way {
+        int from = 0;
+        View to;
+
+        bool operator==(const Way&) const = default;
+    };
+    /// A press on this clip, or its own end, may move `timeline` to a frame, by number or label. A frame that
+    /// the art lacks leads nowhere, without a defect.
     void leadsTo(const Clip& timeline, const Frame& frame);
     /// The same for a timeline that is not on the stage yet, such as a clip that a frame of the level brings.
     void leadsTo(const Symbol& timeline, const Frame& frame);
-    void leadsNowhere() { setLead({}); }
-    const Lead& lead() const { return lead_; }
+    void leadsNowhere();
+    /// While its own timeline shows `from`, a tap may move `timeline` to `to`. A timeline with ways from
+    /// its frames goes nowhere else, but on while it plays.
+    void wayFrom(const Frame& from, const Symbol& timeline, const Frame& to);
+    void wayFrom(const Frame& from, const Clip& timeline, const Frame& to) {
+        wayFrom(from, timeline.symbol(), to);
+    }
+    /// Forgets the ways from its frames, to declare them anew.
+    void clearWaysFrom();
+    /// The ways, each as long as this clip lives.
+    const std::vector<Way>& ways() const { return ways_; }
 
     /// Reports as a defect that it lacks something that the code asked for, such as "child d3 on frame 2",
     /// unless it has left the stage, where its code may still be running to its end.
@@ -309,7 +326,7 @@ private:
     void setPlaying(bool playing);
     void stepFrame();
     Time framePeriod() const;
-    void setLead(const Lead& lead);
+    void changeWays();
 
     Placement::Look lookOf(const Placement& placement, const Pose& pose) const;
     Placement::Look lookOf(const Child& child) const;
@@ -348,7 +365,7 @@ private:
     Handle<> mask_;
     Handle<> masked_;
     std::string text_;
-    Lead lead_;
+    std::vector<Way> ways_;
 };
 
 }  // namespace sevenlock

@@ -48,16 +48,36 @@ void Clip::leadsTo(const Clip& timeline, const Frame& frame) {
 }
 
 void Clip::leadsTo(const Symbol& timeline, const Frame& frame) {
-    const int total = std::max(timeline.frames, 1);
-    int number = frame.number > 0 ? frame.number : total + 1 + frame.number;
-    if (frame.number == 0) number = timeline.frameOf(frame.label);
-    setLead(number >= 1 && number <= total ? Lead{&timeline, number} : Lead{});
+    const int number = frameNumber(timeline, frame);
+    const auto press = std::ranges::find(ways_, 0, &Way::from);
+    if (number == 0) {
+        leadsNowhere();
+    } else if (press == ways_.end()) {
+        ways_.push_back({0, {&timeline, number}});
+        changeWays();
+    } else if (press->to != View{&timeline, number}) {
+        press->to = {&timeline, number};
+        changeWays();
+    }
 }
 
-void Clip::setLead(const Lead& lead) {
-    if (lead == lead_) return;
-    lead_ = lead;
-    if (stage_ != nullptr) ++stage_->leadChanges_;
+void Clip::leadsNowhere() {
+    if (std::erase_if(ways_, [](const Way& way) { return way.from == 0; }) > 0) changeWays();
+}
+
+void Clip::wayFrom(const Frame& from, const Symbol& timeline, const Frame& to) {
+    const Way way{frameNumber(*symbol_, from), {&timeline, frameNumber(timeline, to)}};
+    if (way.from == 0 || way.to.frame == 0 || std::ranges::count(ways_, way) > 0) return;
+    ways_.push_back(way);
+    changeWays();
+}
+
+void Clip::clearWaysFrom() {
+    if (std::erase_if(ways_, [](const Way& way) { return way.from != 0; }) > 0) changeWays();
+}
+
+void Clip::changeWays() {
+    if (stage_ != nullptr) ++stage_->wayChanges_;
 }
 
 void Clip::nextFrame() {

@@ -82,9 +82,9 @@ public:
     // Output.
 
     Drawing draw() const;
-    /// How often a clip has changed where it leads: what prepares pictures ahead looks again when it does,
-    /// though nothing drawn has changed.
-    int leadChanges() const { return leadChanges_; }
+    /// How often a clip has changed its ways: what prepares pictures ahead looks again when it does, though
+    /// nothing drawn has changed.
+    int wayChanges() const { return wayChanges_; }
 
 private:
     friend class Clip;
@@ -107,7 +107,7 @@ private:
     const Symbol* typingBoard_ = nullptr;
     int eventDepth_ = 0;
     bool interrupted_ = false;
-    int leadChanges_ = 0;
+    int wayChanges_ = 0;
 };
 
 }  // namespace sevenlock

@@ -29,12 +29,30 @@ void HotspotContainer::buildHotspots() {
         child("d", k).gotoAndStop(1);
         onClick(child("d", k), [this, k] { openHotspot(k); });
     }
+    declareWays();
     const int open = level().record().TopCount;
     if (std::ranges::count(hotspots(), open) > 0) {
         raiseAndOpen(open);
     } else if (open != 0) {
         // It was retired from elsewhere while open. It stays on screen, but a save must not name it.
         level().record().clearCloseUp();
+    }
+}
+
+/// A live hotspot opens its close-up on frame 2, whose back button takes it back to its place in the room:
+/// frame 1, or the last once the room shows what was done in it.
+void HotspotContainer::declareWays() {
+    for (Clip* hotspot : series("d")) {
+        if (std::ranges::count(hotspots(), hotspot->number()) > 0) {
+            hotspot->leadsTo(child("m", hotspot->number()), 2);
+        } else {
+            hotspot->leadsNowhere();
+        }
+    }
+    for (Clip* closeUp : series("m")) {
+        closeUp->clearWaysFrom();
+        closeUp->wayFrom(2, *closeUp, 1);
+        closeUp->wayFrom(2, *closeUp, lastFrameOfClip);
     }
 }
 
@@ -46,8 +64,15 @@ void HotspotContainer::openHotspot(int hotspot) {
 
 void HotspotContainer::raiseAndOpen(int hotspot) {
     level().showSideArrows(false);
+    // The open close-up lies over the hotspots: the others are a tap further, past its back button.
+    for (Clip* each : series("d")) each->leadsNowhere();
     child("d", hotspot).gotoAndStop(2);
     Clip& closeUp = child("m", hotspot);
+    for (const int other : hotspots()) {
+        if (other == hotspot) continue;
+        for (const Frame& place : {Frame(1), Frame(lastFrameOfClip)})
+            closeUp.wayFrom(place, child("m", other), 2);
+    }
     openCloseUp.raise(level().record(), closeUp);
     closeUp.gotoAndStop(2);
     growContent();

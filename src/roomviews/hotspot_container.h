@@ -65,6 +65,7 @@ private:
     Clip& backButton() const;
     bool zooms() const { return config_.opening == Opening::zooms; }
 
+    void declareWays();              ///< Where a tap on a hotspot or a back button leads.
     void openHotspot(int hotspot);   ///< A hotspot was clicked.
     void raiseAndOpen(int hotspot);  ///< Raises and opens a close-up.
     void growContent();              ///< Grows its content, unless that has grown before.

@@ -271,7 +271,7 @@ void reportPlan(int level) {
     Lookahead lookahead;
     LruCache<int, bool> decoded(pictureBudget + smallPictureBudget);
     std::vector<const Picture*> shown;
-    int leadChanges = -1;
+    int wayChanges = -1;
     std::vector<Likely> lastList;
     std::map<std::string, Unplanned> byClip;
     int frames = 0;
@@ -282,8 +282,8 @@ void reportPlan(int level) {
         const Drawing drawing = player.stage().draw();
         std::vector<const Picture*> pictures;
         for (const Stroke& stroke : drawing) pictures.push_back(stroke.picture);
-        if (pictures == shown && player.stage().leadChanges() == leadChanges) return;
-        leadChanges = player.stage().leadChanges();
+        if (pictures == shown && player.stage().wayChanges() == wayChanges) return;
+        wayChanges = player.stage().wayChanges();
         frames += counts ? 1 : 0;
         decoded.beginRound();
         // What a full opaque picture covers is not drawn.

@@ -107,16 +107,16 @@ TEST_F(LookaheadTest, WhatAPressLeadsToIsOneStepAwayHoweverFarAlongTheTimeline) 
     EXPECT_EQ(stepsToFarRoom(), 2);
     door.leadsTo(level, 21);
     EXPECT_EQ(stepsToFarRoom(), 1);
-    // The stage counts the changes, for whoever asks for the list only when something may differ.
-    const int changes = stage.leadChanges();
+    // The stage counts the changes of the ways, for whoever asks for the list only when something may differ.
+    const int changes = stage.wayChanges();
     door.leadsTo(level, 21);
-    EXPECT_EQ(stage.leadChanges(), changes);
+    EXPECT_EQ(stage.wayChanges(), changes);
     door.hide();
     EXPECT_EQ(stepsToFarRoom(), 2);
     door.show();
     door.leadsTo(level, "no such label");
     EXPECT_EQ(stepsToFarRoom(), 2);
-    EXPECT_EQ(stage.leadChanges(), changes + 1);
+    EXPECT_EQ(stage.wayChanges(), changes + 1);
 
     door.leadsTo(box, 2);
     EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), opened), 1)
@@ -159,40 +159,85 @@ TEST_F(LookaheadTest, APressCutAwayByTheStripsWindowOrOffTheStageLeadsNowhere) {
     EXPECT_EQ(stepsToFarRoom(), 2) << "off the stage";
 }
 
-TEST_F(LookaheadTest, ALevelsPagesAreFurtherThanAnyOfItsRoomsAndEveryStateOfAMirrorIsAsNear) {
-    // Pages on frames 1, 2 and 7; rooms on 3 to 6, which leave the strip its edge of the stage; a mirror of a
-    // close-up in the last room, which the code sets to any of its stages, in a rim that stands on all.
+TEST_F(LookaheadTest, ATimelineThatDeclaresItsWaysGoesBreadthFirstAlongThemAndNowhereElse) {
+    // A title page on frame 1 and rooms on frames 2 to 4, in a line: 2 and 3, and 3 and 4, join.
     Picture title;
-    Picture instructions;
-    Picture final;
-    Picture strip;
-    Picture shut;
-    Picture open;
-    Picture done;
-    Picture rim;
-    const Symbol mirror{.frames = 3,
-                        .placements = {{.picture = &rim, .last = 3},
-                                       {.picture = &shut, .last = 1},
-                                       {.picture = &open, .first = 2, .last = 2},
-                                       {.picture = &done, .first = 3, .last = 3}}};
-    symbol.frames = 7;
-    rooms[0].area = {0, 0, stageArea.width - 80, stageArea.height};
-    symbol.placements = {{.picture = &title, .first = 1, .last = 1},
-                         {.picture = &instructions, .first = 2, .last = 2},
-                         {.picture = &strip, .first = 3, .last = 6},
-                         {.picture = &final, .first = 7, .last = 7}};
-    for (int i = 0; i < 4; ++i)
-        symbol.placements.push_back({.picture = &rooms[i], .first = 3 + i, .last = 3 + i});
-    symbol.placements.push_back({.symbol = &mirror, .name = "m1", .first = 6, .last = 6});
-    stage.root().add("level/level").gotoAndStop(3);
-
-    const auto likely =
-        Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}, {.picture = &strip}});
-    for (const Picture* page : {&title, &instructions, &final}) {
-        for (const Picture& room : rooms) EXPECT_GT(stepsTo(likely, *page), stepsTo(likely, room));
+    symbol.frames = 4;
+    symbol.placements = {{.picture = &title, .first = 1, .last = 1}};
+    for (int i = 0; i < 3; ++i) {
+        rooms[i].pixelWidth = 1600;
+        rooms[i].pixelHeight = 960;
+        symbol.placements.push_back({.picture = &rooms[i], .first = 2 + i, .last = 2 + i});
     }
-    EXPECT_EQ(stepsTo(likely, done), stepsTo(likely, shut));
-    EXPECT_EQ(stepsTo(likely, open), stepsTo(likely, shut));
+    Clip& level = stage.root().add("level/level");
+    level.gotoAndStop(2);
+    const auto steps = [&] {
+        const auto likely = Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}});
+        return std::vector{stepsTo(likely, rooms[1]), stepsTo(likely, rooms[2]), stepsTo(likely, title)};
+    };
+
+    EXPECT_THAT(steps(), testing::ElementsAre(1, 2, 1)) << "without ways, a change a step";
+    const int changes = stage.wayChanges();
+    for (const auto& [from, to] : {std::pair(2, 3), {3, 2}, {3, 4}, {4, 3}}) level.wayFrom(from, level, to);
+    level.wayFrom(2, level, 3);
+    EXPECT_EQ(stage.wayChanges(), changes + 4) << "a way declared twice is one";
+    EXPECT_THAT(steps(), testing::ElementsAre(1, 2, -1));
+    level.clearWaysFrom();
+    level.wayFrom(2, level, 4);
+    EXPECT_THAT(steps(), testing::ElementsAre(-1, 1, -1)) << "declared afresh";
+}
+
+TEST_F(LookaheadTest, AHotspotLeadsToItsCloseUpUntilItIsRetired) {
+    // A close-up clip shows its place in the room on frame 1 and is open on frame 2; its back button takes
+    // it back. The hotspot over it opens it.
+    Picture place;
+    Symbol spot{.hitArea = Rect{0, 0, 60, 60}};
+    const Symbol closing{
+        .frames = 2,
+        .placements = {{.picture = &place, .last = 1}, {.picture = &closeUp, .first = 2, .last = 2}}};
+    symbol.placements = {
+        {.picture = &rooms[0]}, {.symbol = &closing, .name = "m1"}, {.symbol = &spot, .name = "d1"}};
+    Clip& level = stage.root().add("level/level");
+    Clip& shown = level.child("m1");
+    shown.wayFrom(2, shown, 1);
+    const auto stepsToCloseUp = [&] {
+        return stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), closeUp);
+    };
+
+    EXPECT_EQ(stepsToCloseUp(), -1) << "it opens only by its ways";
+    level.child("d1").leadsTo(shown, 2);
+    EXPECT_EQ(stepsToCloseUp(), 1);
+    level.child("d1").leadsNowhere();
+    EXPECT_EQ(stepsToCloseUp(), -1) << "retired";
+
+    shown.gotoAndStop(2);
+    EXPECT_EQ(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &closeUp}}), place), 1);
+}
+
+TEST_F(LookaheadTest, AButtonOpensAHiddenDialogWhoseAnswerLeadsToTheMenu) {
+    // Over the room, a dialog that asks on frame 2 and the menu, both hidden, and the button that opens the
+    // dialog. The answer leaves for the menu.
+    Picture question;
+    Picture menu;
+    Symbol button{.hitArea = Rect{0, 0, 60, 60}};
+    const Symbol dialog{.frames = 2, .placements = {{.picture = &question, .first = 2, .last = 2}}};
+    const Symbol slots{.frames = 1, .placements = {{.picture = &menu}}};
+    symbol.placements = {{.picture = &rooms[0]},
+                         {.symbol = &dialog, .name = "home"},
+                         {.symbol = &slots, .name = "menu"},
+                         {.symbol = &button, .name = "hm"}};
+    Clip& level = stage.root().add("level/level");
+    level.child("home").hide();
+    level.child("menu").hide();
+    const auto steps = [&] {
+        const auto likely = Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}});
+        return std::pair(stepsTo(likely, question), stepsTo(likely, menu));
+    };
+
+    EXPECT_EQ(steps(), std::pair(-1, 1)) << "what code may show again as it is";
+    level.child("hm").leadsTo(level.child("home"), 2);
+    level.child("home").wayFrom(2, level.child("menu"), 1);
+    EXPECT_EQ(steps(), std::pair(1, 2));
 }
 
 TEST_F(LookaheadTest, WhatAClipInSightPlacesButDoesNotDrawComesNextAndWhatAHiddenOnePlacesAStepLater) {
@@ -279,37 +324,6 @@ TEST_F(LookaheadTest, AFieldToTypeIntoBringsTheDevicesKeyboardAsNearAsItself) {
     EXPECT_THAT(stepsToKeyboard(), Each(1));
     field.textField->width = 0;
     EXPECT_THAT(stepsToKeyboard(), Each(-1)) << "a field that only code writes";
-}
-
-TEST_F(LookaheadTest, TheShellsPagesAreFurtherFromALevelThanTheyAreFromEachOther) {
-    // The shell's menu on frame 1, a level on frame 2, the list of levels on frame 3, and a dialog that
-    // opens over any of them.
-    Picture menu;
-    Picture list;
-    Picture dialog;
-    const Symbol dialogBox{.frames = 2, .placements = {{.picture = &dialog, .first = 2, .last = 2}}};
-    rooms[0].area = stageArea;
-    const Symbol level{
-        .frames = 2,
-        .placements = {{.picture = &rooms[0], .last = 1}, {.picture = &rooms[1], .first = 2, .last = 2}}};
-    symbol.frames = 3;
-    symbol.placements = {{.picture = &menu, .last = 1},
-                         {.symbol = &level, .name = "red", .first = 2, .last = 2},
-                         {.picture = &list, .first = 3, .last = 3},
-                         {.symbol = &dialogBox, .name = "home", .last = 3}};
-    Clip& shell = stage.root().add("shell");
-    const auto stepsToPages = [&](const Drawing& drawing) {
-        const auto likely = Lookahead().likelyPictures(stage.root(), drawing);
-        return std::pair(stepsTo(likely, menu), stepsTo(likely, list));
-    };
-
-    shell.gotoAndStop(3);
-    EXPECT_EQ(stepsToPages({{.picture = &list}}), std::pair(1, 0));
-    shell.gotoAndStop(2);
-    const auto [toMenu, toList] = stepsToPages({{.picture = &rooms[0]}});
-    EXPECT_GT(toMenu, stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), rooms[1]));
-    EXPECT_GT(toList, 2);
-    EXPECT_GT(stepsTo(Lookahead().likelyPictures(stage.root(), {{.picture = &rooms[0]}}), dialog), 2);
 }
 
 TEST_F(LookaheadTest, ACloseUpComesBackAsItWasLeftAndAnyStateOfATileIsAsNearAsItsFirst) {

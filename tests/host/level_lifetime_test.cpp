@@ -53,8 +53,14 @@ TEST_F(LevelLifetime, DialogsBlockTheLevelBeneathThem) {
 TEST_F(LevelLifetime, TheHomeDialogSaysWhatGoingHomeDoesToTheSavedGame) {
     const auto saysAt = [this](std::string_view where) {
         if (!where.empty()) run(where);
+        Clip::View led;
+        for (const Clip::Way& way : level().child("hm_btn").ways()) {
+            if (way.from == 0) led = way.to;
+        }
         run("tap hm_btn");
-        std::string said(host().child("HomeMc").currentLabel());
+        const Clip& dialog = host().child("HomeMc");
+        EXPECT_EQ(led, (Clip::View{&dialog.symbol(), dialog.currentFrame()})) << "decoded before it opens";
+        std::string said(dialog.currentLabel());
         run("tap hmeno_Btn");
         return said;
     };

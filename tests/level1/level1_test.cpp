@@ -131,7 +131,12 @@ TEST_F(Level1, ParachuteTakenLastInTheBayEndsTheLevel) {
 
 // So that their views are decoded ahead: of those, only the items in the strip's window count.
 TEST_F(Level1, EveryHeldItemWithAViewLeadsToItUntilItIsUsedUp) {
-    const auto leadOf = [&](int item) { return player.level().itemClip(item).lead(); };
+    const auto leadOf = [&](int item) {
+        for (const Clip::Way& way : player.level().itemClip(item).ways()) {
+            if (way.from == 0) return way.to;
+        }
+        return Clip::View{};
+    };
     const auto leading = [&](const std::vector<int>& items) {
         std::vector<int> found;
         for (const int item : items) {

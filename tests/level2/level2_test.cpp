@@ -42,6 +42,28 @@ TEST_F(Level2, SavesEveryKey) {
     EXPECT_EQ(player.level().snapshot().size(), 123U);
 }
 
+// So that a close-up is decoded before it opens, and nothing is decoded for one that can no longer open.
+TEST_F(Level2, AHotspotLeadsToItsCloseUpWhileItCanOpen) {
+    guide.startFrom({{"open8", true}, {"puzzlesolved5", true}});
+    const auto leadOf = [&](std::string_view hotspot) {
+        for (const Clip::Way& way : player.clip(hotspot).ways()) {
+            if (way.from == 0) return way.to;
+        }
+        return Clip::View{};
+    };
+    const Clip::View closeUp{&player.clip("dor.m4").symbol(), 2};
+    const Clip::View none;
+    EXPECT_EQ(leadOf("dor.d4"), closeUp);
+    EXPECT_NE(leadOf("dor.d5"), none);
+
+    guide.run("tap dor.d4");
+    EXPECT_EQ(leadOf("dor.d5"), none) << "under the open close-up, a tap further";
+    guide.run("tap dc.pt1; settle");
+    ASSERT_TRUE(guide.holds("hammer_taken TopCount=0"));
+    EXPECT_EQ(leadOf("dor.d4"), none) << "retired";
+    EXPECT_NE(leadOf("dor.d5"), none);
+}
+
 TEST_F(Level2, ShrinkingCloseUpTakesNoTapsAndShieldsTheRoom) {
     guide.startFrom({{"lastFrame", 6}, {"open9", true}, {"array", List{23}}});
     guide.run(

@@ -146,7 +146,12 @@ TEST_F(Level6, TheCoursePanelsButtonsLeadWhereTheyGo) {
     });
     ASSERT_NE(found, nullptr);
     Clip& panel = *found;
-    const auto leadOf = [&](const std::string& button) { return panel.child(button).lead(); };
+    const auto leadOf = [&](const std::string& button) {
+        for (const Clip::Way& way : panel.child(button).ways()) {
+            if (way.from == 0) return way.to;
+        }
+        return Clip::View{};
+    };
     EXPECT_EQ(leadOf("c3").frame, panel.resolve("s3"));
     guide.run("tap c3");
     EXPECT_EQ(leadOf("dds").frame, panel.resolve("ss")) << "the last dial, which finishes the course";

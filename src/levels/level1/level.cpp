@@ -109,25 +109,30 @@ void Level1::enterRoom(bool /*firstOfRun*/) {
         return;
     }
     child("next_bg").setVisible(label == "f1" || label == "f2");
-    child("next_bg").leadsTo(*this, currentFrame() - 1);
     child("Down_btn").setVisible(label != exitScene);
-    const auto* open = std::ranges::find(closeUps, label, &CloseUp::label);
-    child("Down_btn").leadsTo(*this, open != closeUps.end() ? open->room : page::firstRoom);
-    if (label == "main" || label == "f1") {
-        child("Right_btn").leadsTo(*this, currentFrame() + 1);
-    } else {
-        child("Right_btn").leadsNowhere();
-    }
     for (const CloseUp& closeUp : closeUps) {
         if (closeUp.room != label || closeUp.retired.holds(*this)) continue;
         onClick(child("m", closeUp.hotspot), [this, &closeUp] { gotoAndStop(closeUp.label); });
-        child("m", closeUp.hotspot).leadsTo(*this, closeUp.label);
     }
     if (label == "f8") set(&Vars::blocks_seen);
     if (label == exitScene) {
         itemClip(Item::parachute).hide();
         child("book").gotoAndStop(1);
         pressPanelClose();
+    }
+}
+
+/// Right from the first two rooms, back by the panel's background from the other two, and each close-up that
+/// can still be opened from its room and back.
+void Level1::declareWays() {
+    Level::declareWays();
+    wayFrom("main", *this, "f1");
+    wayFrom("f1", *this, "f2");
+    wayFrom("f1", *this, "main");
+    wayFrom("f2", *this, "f1");
+    for (const CloseUp& closeUp : closeUps) {
+        if (!closeUp.retired.holds(*this)) wayFrom(closeUp.room, *this, closeUp.label);
+        wayFrom(closeUp.label, *this, closeUp.room);
     }
 }
 

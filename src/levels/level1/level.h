@@ -27,6 +27,7 @@ public:
 private:
     void setUpRun() override;
     void enterRoom(bool firstOfRun) override;
+    void declareWays() override;
     void pressArrow(std::string_view arrow) override;
     void pickUpAnother(Clip& picture, int item) override;
     void examine(int item) override;

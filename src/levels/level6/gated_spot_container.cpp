@@ -19,18 +19,45 @@ void GatedSpotContainer::hookLooseItems() {
 }
 
 void GatedSpotContainer::hookHotspots() {
+    declareWays();
     if (const int open = level().record().TopCount; open != 0) {
         levelOf(*this).showArrows(false);
         raised_.raise(level().record(), child("m", open));
         child("m", open).gotoAndStop(2);
+        // It lies over the others: they are a tap further, past its back button.
+        for (int k = 1; const Hotspot& hotspot : config_.hotspots) {
+            Clip& clip = child("m", k);
+            clip.leadsNowhere();
+            if (k++ != open && opens(hotspot)) child("m", open).wayFrom(1, clip, 2);
+        }
         return;
     }
     for (int k = 1; const Hotspot& hotspot : config_.hotspots) {
         Clip& clip = child("m", k++);
-        if (hotspot.open.holds(level()) && !hotspot.shut.holds(level())) {
+        if (opens(hotspot)) {
             onClick(clip, [this, &clip] { openHotspot(clip); });
         } else {
             unhook(clip);
+        }
+    }
+}
+
+bool GatedSpotContainer::opens(const Hotspot& hotspot) const {
+    return hotspot.open.holds(level()) && !hotspot.shut.holds(level());
+}
+
+/// A hotspot that takes a tap opens on frame 2, and its back button takes it back to the room. Solved, it may
+/// play a run of its own.
+void GatedSpotContainer::declareWays() {
+    for (int k = 1; const Hotspot& hotspot : config_.hotspots) {
+        Clip& clip = child("m", k++);
+        clip.clearWaysFrom();
+        clip.wayFrom(2, clip, 1);
+        if (clip.hasLabel(solvedRun)) clip.wayFrom(2, clip, solvedRun);
+        if (opens(hotspot)) {
+            clip.leadsTo(clip, 2);
+        } else {
+            clip.leadsNowhere();
         }
     }
 }

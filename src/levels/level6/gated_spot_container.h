@@ -40,7 +40,9 @@ public:
 private:
     void onFrame(int frame) override;
 
-    void openHotspot(Clip& hotspot);  ///< A hotspot was clicked.
+    void openHotspot(Clip& hotspot);           ///< A hotspot was clicked.
+    bool opens(const Hotspot& hotspot) const;  ///< Whether it takes a tap.
+    void declareWays();                        ///< Where a tap on a hotspot or a back button leads.
 
     Config config_;
     RaisedCloseUp raised_;  ///< The hotspot that is open, or opening.

@@ -119,6 +119,15 @@ void Level6::enterRoom(bool /*firstOfRun*/) {
     }
 }
 
+/// Each room to the next, whose door is still to open, and back.
+void Level6::declareWays() {
+    Level::declareWays();
+    for (std::size_t place = 1; place < rooms.size(); ++place) {
+        wayFrom(rooms.at(place - 1).label, *this, rooms.at(place).label);
+        wayFrom(rooms.at(place).label, *this, rooms.at(place - 1).label);
+    }
+}
+
 void Level6::showArrows(bool shown) {
     for (const char* arrow : {"Left_btn", "Up_btn", "Down_btn"}) child(arrow).setVisible(shown);
     const Flag door = roomOn(*this, currentFrame()).doorOpen;

@@ -20,6 +20,7 @@ public:
 
 private:
     void enterRoom(bool firstOfRun) override;
+    void declareWays() override;
     void mendLoadedGame() override;
     void pressArrow(std::string_view arrow) override;
     void showCaption(int item) override;

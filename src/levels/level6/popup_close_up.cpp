@@ -53,7 +53,7 @@ void PopupCloseUp::finishShrinking() {
 }
 
 void playHotspotsRun(Content& content) {
-    content.enclosing<PopupCloseUp>()->gotoAndPlay("s1");
+    content.enclosing<PopupCloseUp>()->gotoAndPlay(solvedRun);
 }
 
 Clip& backButtonOf(Content& content) {

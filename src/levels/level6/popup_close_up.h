@@ -23,7 +23,9 @@ private:
 
 /// The back button of the close-up around a clip.
 Clip& backButtonOf(Content& content);
-/// Plays the close-up around a solved puzzle from "s1".
+/// Where the run of a close-up around a solved puzzle begins.
+inline constexpr std::string_view solvedRun = "s1";
+/// Plays the close-up around a solved puzzle from `solvedRun`.
 void playHotspotsRun(Content& content);
 
 }  // namespace sevenlock::level6

@@ -21,6 +21,9 @@ public:
 
     explicit RoomMirror(Config config) : config_(std::move(config)) {}
 
+    /// Where one would come inside `where` now: its last frame once what it mirrors is done.
+    static int arrivalFrame(const Config& config, const Symbol& symbol, const Clip& where);
+
 private:
     void onFrame(int frame) override;
 

@@ -2,39 +2,26 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "platform/stage.h"
 
 namespace sevenlock {
 namespace {
 
-/// Of what a clip in sight places but does not draw: a close-up growing in from nothing, drawn on the next
+/// Of what a clip in sight places but does not draw, as one that grows in from nothing: drawn on the next
 /// frame.
 constexpr int distanceOfUndrawn = 0;
-/// Of what a hidden clip places: a dialog, or what the clip drew before a close-up hid it, as a room's mist,
-/// which comes back as it was when the close-up closes.
+/// Of what a hidden clip places, if no way leads to it: code shows it again as it is, as a tap does.
 constexpr int distanceOfHidden = 1;
-/// How much further than its steps lies a page of the shell, seen from a level.
-constexpr int distanceOfPages = 2;
+/// How many taps the ways are followed: what lies further never fits the budgets.
+constexpr int farthestTaps = 2;
 
-/// A room may leave an edge of the stage to the strip of items.
-bool showsARoom(double area) {
-    return area >= 0.75 * stageArea.width * stageArea.height;
-}
-
-/// How many changes lie between two frames, round the end too: the last room of a ring lies beside the first,
-/// and a clip that code sets by the state of the game shows its first frame or, once done, its last.
+/// How many changes lie between two frames, round the end too: a clip that code sets by the state of the game
+/// shows its first frame or, once done, its last.
 int stepsBetween(const std::vector<int>& changes, int from, int to) {
     const auto stepOf = [&](int frame) { return std::ranges::upper_bound(changes, frame) - changes.begin(); };
     const auto steps = std::abs(stepOf(to) - stepOf(from));
     return static_cast<int>(std::min(steps, std::ssize(changes) - steps));
-}
-
-/// How many of the changes lie within a run of frames.
-int stepsWithin(const std::vector<int>& changes, std::pair<int, int> run) {
-    return static_cast<int>(std::ranges::count_if(
-        changes, [&](int change) { return change >= run.first && change <= run.second; }));
 }
 
 /// How many changes a running timeline passes on its way from one frame to a later one.
@@ -48,7 +35,7 @@ int stepsTo(const std::vector<int>& changes, int from, int first, int last) {
     return std::min(stepsBetween(changes, from, first), stepsBetween(changes, from, last));
 }
 
-/// A field that the player types into, which raises the device's keyboard, if it has no keys.
+/// A field that the player types into, which brings what the stage raises for typing, if anything.
 bool takesTyping(const Symbol& symbol) {
     return symbol.textField && symbol.textField->width > 0;
 }
@@ -118,9 +105,8 @@ Lookahead::Learnt& Lookahead::learn(const Symbol& symbol) {
                 inner.end());
     learnt.inner = std::move(inner);
     Learnt& added = learnt_.emplace(&symbol, std::move(learnt)).first->second;
-    for (const Shown& shown : shownFrom(symbol, 1))
-        added.largestArea =
-            std::max(added.largestArea, shown.picture->area.width * shown.picture->area.height);
+    // What it shows from its first frame comes first in `shownFrom`.
+    shownFrom(symbol, 1);
     return added;
 }
 
@@ -141,7 +127,7 @@ const std::vector<Lookahead::Shown>& Lookahead::shownFrom(const Symbol& symbol, 
                 found.emplace_back(shown.picture, steps + shown.away);
         }
     }
-    // A field shows the keyboard as soon as it has the keyboard, which it often has on appearing.
+    // A field may have the keyboard as soon as it appears.
     if (takesTyping(symbol) && typingBoard_ != nullptr) {
         for (const Shown& shown : shownFrom(*typingBoard_, 1)) found.emplace_back(shown.picture, shown.away);
     }
@@ -152,8 +138,8 @@ const std::vector<Lookahead::Shown>& Lookahead::shownFrom(const Symbol& symbol, 
     return learnt.shownFrom.emplace_back(frame, std::move(shown)).second;
 }
 
-/// A lamp, a tile or a cell of a puzzle, a mirror of several stages: a clip whose frames differ only by small
-/// still pictures, which the code picks by the state of the game, so that any of them may show when it comes.
+/// A clip whose frames differ only by small still pictures, which the code picks by the state of the game, so
+/// that any of them may show when it comes.
 bool Lookahead::isSetOfStates(const Learnt& learnt) {
     return learnt.changes.size() > 1 && std::ranges::all_of(learnt.governed, [&](const Governed& governed) {
                const Picture* picture = governed.placement->picture;
@@ -177,9 +163,9 @@ Lookahead::Slot& Lookahead::slotOf(const Picture& picture) {
     return slots_[id];
 }
 
-/// Of as many steps, those of the timeline that shows the most go first: the rooms, then the many that may
-/// each open a close-up, then those around the level, which hardly ever move. Of two as near, the one named
-/// first goes first.
+/// Of as many steps, those of the timeline that shows the most go first, and a view that the ways lead to
+/// counts as the whole stage: what covers much of the screen is wanted whole, where a crowd of small clips
+/// that each may change are wanted one at a time. Of two as near, the one named first goes first.
 void Lookahead::add(const Picture* picture, int steps, double shownArea) {
     if (picture == nullptr) return;
     Slot& slot = slotOf(*picture);
@@ -196,35 +182,12 @@ void Lookahead::add(const Picture* picture, int steps, double shownArea) {
     }
 }
 
-/// The frames around the current one that the most placements stand on throughout, but not on all, and in
-/// which something changes: the rooms of a level, which share its arrows and its strip, with its pages
-/// outside. None while the timeline plays.
-std::pair<int, int> Lookahead::runAround(const Clip& clip, const Learnt& learnt) {
-    if (clip.playing()) return {0, 0};
-    const int current = clip.currentFrame();
-    std::map<std::pair<int, int>, int> spans;
-    for (const Governed& governed : learnt.governed) {
-        if (current < governed.first || current > governed.last || governed.first == governed.last) continue;
-        if (governed.first <= 1 && governed.last >= learnt.frames) continue;
-        ++spans[{governed.first, governed.last}];
-    }
-    std::pair<int, int> run{0, 0};
-    int most = 0;
-    for (const auto& entry : spans) {
-        // A room of several frames is no run of rooms.
-        if (entry.second > most && stepsWithin(learnt.changes, entry.first) > 1) {
-            run = entry.first;
-            most = entry.second;
-        }
-    }
-    return run;
-}
-
-/// Lists the clips, parents first, with what each drew itself and the largest of it.
+/// Lists the clips, parents first, with what each drew itself and the largest of it, and their ways.
 void Lookahead::visit(Clip& root) {
     clips_.clear();
     drawn_.clear();
-    leading_.clear();
+    ways_.clear();
+    pressed_.clear();
     std::vector<std::size_t> around;
     root.forEach([&](Clip& clip) {
         while (!around.empty() && clips_[around.back()].clip != clip.parent()) around.pop_back();
@@ -235,8 +198,16 @@ void Lookahead::visit(Clip& root) {
                                                        .drewFrom = drawn_.size()});
         around.push_back(self);
         if (visited.parent != self) visited.depth = clips_[visited.parent].depth + 1;
-        if (clip.lead().timeline != nullptr && clip.inReach()) {
-            leading_.push_back(&clip);
+        for (const Clip::Way& way : clip.ways()) {
+            Learnt& to = marked(learn(*way.to.timeline));
+            to.ledTo = true;
+            if (way.from != 0) {
+                marked(learn(clip.symbol())).waysOut.push_back(ways_.size());
+                ways_.push_back({way, &clip});
+                visited.waysFrom = true;
+            } else if (clip.inReach()) {
+                pressed_.push_back({&to, way.to.frame, 1, &clip});
+            }
         }
         if (clip.symbol().frames == 0) return;
         clips_[self].learnt = &learn(clip.symbol());
@@ -274,7 +245,6 @@ void Lookahead::remember() {
         const std::size_t from = clips_[i].drewFrom;
         const std::size_t to = next < clips_.size() ? clips_[next].drewFrom : drawn_.size();
         const Clip& clip = *clips_[i].clip;
-        clips_[i].draws = from != to;
         // A clip that code added leaves with its placement.
         if (from == to || clip.addedByCode()) continue;
         Clip* maker = makerOf(clip);
@@ -293,8 +263,8 @@ void Lookahead::forget() {
 
 template <class Visit>
 void Lookahead::forEachShown(const Placement& placement, const Clip& where, const Visit& visit) {
-    // A close-up comes on the frame where its steps left it, which may lie far along its timeline, and so do
-    // those within it: the mirror of a close-up in another room shows how far that is.
+    // A clip comes on the frame that its class tells from the game, which may lie far along its timeline,
+    // and so do those within it.
     const int arrival = arrivalFrame(where, *placement.symbol);
     // What the code cannot tell comes back as it was, unless the game has moved on meanwhile: its other
     // frames lie a step further than they would. A set of states, each as likely, is no nearer as it was
@@ -315,57 +285,28 @@ void Lookahead::forEachShown(const Placement& placement, const Clip& where, cons
     }
 }
 
-/// Whether the clip shows rooms or hosts a level, and the run of its rooms.
-std::pair<int, int> Lookahead::bearingsOf(Visited& visited) {
-    const Clip& clip = *visited.clip;
-    const Learnt& learnt = *visited.learnt;
-    const Visited& parent = clips_[visited.parent];
-    // Only the outermost timeline that shows a room, the level's, has rooms and pages: a close-up as large
-    // has none. What lies outside its rooms is further than any of them.
-    const bool outermost = &parent == &visited || !parent.showsRooms;
-    std::pair<int, int> run{0, 0};
-    if (showsARoom(visited.shownArea)) {
-        if (outermost) run = runAround(clip, learnt);
-        visited.showsRooms = true;
-    }
-    // A timeline that shows a level through a clip of its own is the shell around it: its other frames are
-    // the pages of the menu. Within a level, one that shows a whole-stage animation, as the examine panel
-    // may, is none.
-    visited.hosts = outermost && run.first == 0 && !clip.playing() &&
-                    std::ranges::any_of(learnt.governed, [&](const Governed& governed) {
-                        const Symbol* symbol = governed.placement->symbol;
-                        return governed.standsOn(clip.currentFrame()) && symbol != nullptr &&
-                               symbol->frames > 0 &&
-                               learn(*symbol).largestArea >= stageArea.width * stageArea.height;
-                    });
-    return run;
-}
-
-int Lookahead::distanceTo(const Visited& visited, std::pair<int, int> run, const Governed& governed) {
+int Lookahead::distanceTo(const Visited& visited, const Governed& governed) {
     const Learnt& learnt = *visited.learnt;
     const int current = visited.clip->currentFrame();
-    if (governed.standsOn(current))
-        return (visited.inSight ? distanceOfUndrawn : distanceOfHidden) +
-               (visited.page ? distanceOfPages : 0);
-    int distance = std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
-    if (run.first > 0 && (governed.last < run.first || governed.first > run.second))
-        distance += stepsWithin(learnt.changes, run);
-    if (visited.hosts || visited.page) distance += distanceOfPages;
+    if (!visited.inSight) return governed.standsOn(current) ? distanceOfHidden : -1;
+    if (governed.standsOn(current)) return distanceOfUndrawn;
     // What a running timeline comes to next is sure, and soon: it goes before what waits for the player.
     if (visited.clip->playing() && governed.first > current)
-        distance = std::min(distance, stepsAhead(learnt.changes, current, governed.first) - 1);
-    return distance;
+        return stepsAhead(learnt.changes, current, governed.first) - 1;
+    // A timeline that declares its ways goes only where they lead.
+    if (visited.waysFrom) return -1;
+    return std::max(1, stepsTo(learnt.changes, current, governed.first, governed.last));
 }
 
 void Lookahead::addTimeline(Visited& visited) {
-    const std::pair<int, int> run = bearingsOf(visited);
     for (const Governed& governed : visited.learnt->governed) {
         const Placement& placement = *governed.placement;
         // A clip that is placed has its own turn, but a field has no timeline of its own.
         if (governed.standsOn(visited.clip->currentFrame()) && placement.picture == nullptr &&
             !takesTyping(*placement.symbol))
             continue;
-        const int distance = distanceTo(visited, run, governed);
+        const int distance = distanceTo(visited, governed);
+        if (distance < 0) continue;
         if (placement.picture != nullptr) {
             add(placement.picture, distance, visited.shownArea);
         } else {
@@ -376,20 +317,51 @@ void Lookahead::addTimeline(Visited& visited) {
     }
 }
 
-/// What a press on a clip leads to is one step away, however far along its timeline that lies, and ranks with
-/// the rooms.
-void Lookahead::addLead(const Clip& clip) {
-    const Clip::Lead& lead = clip.lead();
+/// What a view that lies some taps away shows, as many taps away and ranked with the largest.
+void Lookahead::addView(const Reached& reached) {
     const double fullStage = stageArea.width * stageArea.height;
-    const auto addShown = [&](const Picture* picture, int away) { add(picture, 1 + away, fullStage); };
-    for (const Governed& governed : learn(*lead.timeline).governed) {
-        if (!governed.standsOn(lead.frame)) continue;
+    const auto addShown = [&](const Picture* picture, int away) {
+        add(picture, reached.taps + away, fullStage);
+    };
+    for (const Governed& governed : reached.learnt->governed) {
+        if (!governed.standsOn(reached.frame)) continue;
         if (governed.placement->picture != nullptr) {
             addShown(governed.placement->picture, 0);
         } else {
-            forEachShown(*governed.placement, clip, addShown);
+            forEachShown(*governed.placement, *reached.where, addShown);
         }
     }
+}
+
+/// Breadth first along the ways, from the views on the stage: each view once, with the fewest taps to it.
+void Lookahead::followWays() {
+    std::size_t next = 0;
+    while (next < reached_.size()) {
+        const Reached from = reached_[next++];
+        if (from.taps > 0) addView(from);
+        if (from.taps >= farthestTaps) continue;
+        for (const std::size_t index : from.learnt->waysOut) {
+            const auto& [way, where] = ways_[index];
+            if (way.from == from.frame) reach(learn(*way.to.timeline), way.to.frame, from.taps + 1, *where);
+        }
+    }
+}
+
+Lookahead::Learnt& Lookahead::marked(Learnt& learnt) const {
+    if (learnt.list != lists_) {
+        learnt.list = lists_;
+        learnt.ledTo = false;
+        learnt.waysOut.clear();
+        learnt.reached.clear();
+    }
+    return learnt;
+}
+
+void Lookahead::reach(Learnt& learnt, int frame, int taps, const Clip& where) {
+    std::vector<int>& reached = marked(learnt).reached;
+    if (std::ranges::count(reached, frame) > 0) return;
+    reached.push_back(frame);
+    reached_.push_back({&learnt, frame, taps, &where});
 }
 
 std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing) {
@@ -398,8 +370,8 @@ std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing
     named_ = 0;
     candidates_.clear();
     std::vector<Likely> pictures;
-    // The drawing comes first: what a close-up covers is wanted again as soon as that closes. Text has no
-    // picture.
+    // The drawing comes first, what is covered too: it is wanted again as soon as what covers it goes. Text
+    // has no picture.
     for (const Stroke& stroke : drawing) {
         if (stroke.picture == nullptr) continue;
         Slot& slot = slotOf(*stroke.picture);
@@ -410,19 +382,20 @@ std::vector<Likely> Lookahead::likelyPictures(Clip& root, const Drawing& drawing
     forget();
     visit(root);
     remember();
-    std::size_t leads = 0;
+    reached_.clear();
     for (Visited& visited : clips_) {
-        if (visited.parent != static_cast<std::size_t>(&visited - clips_.data())) {
-            const Visited& parent = clips_[visited.parent];
-            visited.inSight = parent.inSight;
-            visited.showsRooms = parent.showsRooms;
-            // Beside the level, the shell's dialogs, which draw nothing while it plays, are pages too.
-            visited.page = parent.page || (parent.hosts && !visited.draws);
-        }
+        if (visited.parent != static_cast<std::size_t>(&visited - clips_.data()))
+            visited.inSight = clips_[visited.parent].inSight;
         visited.inSight = visited.inSight && visited.clip->visible();
-        if (visited.learnt != nullptr) addTimeline(visited);
-        if (leads < leading_.size() && leading_[leads] == visited.clip) addLead(*leading_[leads++]);
+        if (visited.learnt == nullptr) continue;
+        Learnt& learnt = marked(*visited.learnt);
+        if (!visited.inSight && (visited.waysFrom || learnt.ledTo)) continue;
+        addTimeline(visited);
+        if (visited.inSight) reach(learnt, visited.clip->currentFrame(), 0, *visited.clip);
     }
+    for (const Reached& pressed : pressed_)
+        reach(*pressed.learnt, pressed.frame, pressed.taps, *pressed.where);
+    followWays();
     std::ranges::sort(candidates_, {}, &Candidate::rank);
     for (const Candidate& candidate : candidates_)
         pictures.push_back({candidate.picture, static_cast<int>(candidate.rank >> 44)});

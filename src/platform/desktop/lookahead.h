@@ -12,12 +12,12 @@
 
 namespace sevenlock {
 
-/// Finds the pictures that the clips under a root may show after a drawing, likeliest first: what each
-/// timeline holds one change away, then two, and so on, and within a clip that may appear, its own later
-/// frames one change further for each. That finds a room's neighbours, its close-ups and what they reveal
-/// without knowing what a room is. It keeps what it learns of each symbol, as symbols never change, and what
-/// each clip that the art placed last showed, as the code sets many frames by the state of the game: a tile,
-/// a lamp, a room's look, for as long as the clip that code added around it stays. The art must outlive it.
+/// Finds the pictures that the clips under a root may show after a drawing, likeliest first, by the fewest
+/// taps: the views that the clips' ways lead to from what is on the stage, breadth first, and of a timeline
+/// that declares no ways its own other frames, a change a tap. What a running timeline comes to next goes
+/// before all that waits for the player. It keeps what it learns of each symbol, as symbols never change,
+/// and what each clip that the art placed last showed, as the code sets many frames by the state of the
+/// game, for as long as the clip that code added around it stays. The art must outlive it.
 class Lookahead {
 public:
     /// Each picture once, with the fewest steps that lead to it: first the drawing's, in its order.
@@ -43,27 +43,42 @@ private:
         std::vector<int> changes;  ///< The frames on which something new comes, in order.
         /// What a clip shows from a frame on which it comes: the first, and others once asked for.
         std::deque<std::pair<int, std::vector<Shown>>> shownFrom;
-        double largestArea = 0;  ///< Of the pictures shown.
         /// The timelines within, at any depth, each once with the fewest steps to it.
         std::vector<std::pair<const Symbol*, int>> inner;
         bool setOfStates = false;
         /// Where a clip of it would come, as the list numbered `arrivalList` found.
         std::size_t arrivalList = 0;
         int arrival = 0;
+        /// Within the list numbered `list`: whether a way leads to it, the ways from its frames, and its
+        /// frames that are reached.
+        std::size_t list = 0;
+        bool ledTo = false;
+        std::vector<std::size_t> waysOut;
+        std::vector<int> reached;
     };
     /// A clip of the tree, as the list found it: parents come before their children.
     struct Visited {
         Clip* clip;
-        const Learnt* learnt;  ///< Of its symbol, if it has a timeline.
+        Learnt* learnt;        ///< Of its symbol, if it has a timeline.
         std::size_t parent;    ///< In the list of them; its own place for the root.
         std::size_t drewFrom;  ///< In `drawn_`: what it drew itself, up to the next clip's.
         double shownArea = 0;  ///< Of the largest drawn picture that its frame places.
         int depth = 0;
-        bool draws = false;       ///< It or a clip inside it.
-        bool inSight = true;      ///< It and all around it are visible.
-        bool showsRooms = false;  ///< It or a clip around it.
-        bool hosts = false;
-        bool page = false;
+        bool inSight = true;    ///< It and all around it are visible.
+        bool waysFrom = false;  ///< It declares ways from its frames.
+    };
+    /// A view that some taps bring, and the clip whose ways lead there, whose classes tell where what the
+    /// view places comes.
+    struct Reached {
+        Learnt* learnt;  ///< Of its timeline.
+        int frame;
+        int taps;
+        const Clip* where;
+    };
+    /// A way from a frame of a timeline.
+    struct WayFrom {
+        Clip::Way way;
+        const Clip* where;
     };
     /// What the clips of a placement drew when last on the stage, while the clip that code added around
     /// them, which made them, is there.
@@ -89,7 +104,6 @@ private:
     /// As `Clip::arrivalFrame`, asked once a list: the game stands still while it is made.
     int arrivalFrame(const Clip& where, const Symbol& symbol);
     static bool isSetOfStates(const Learnt& learnt);
-    static std::pair<int, int> runAround(const Clip& clip, const Learnt& learnt);
     void visit(Clip& root);
     /// What a clip draws itself, and the largest of what its frame places.
     void noteDrawn(Visited& visited);
@@ -97,10 +111,13 @@ private:
     void forget();
     template <class Visit>
     void forEachShown(const Placement& placement, const Clip& where, const Visit& visit);
-    std::pair<int, int> bearingsOf(Visited& visited);
-    static int distanceTo(const Visited& visited, std::pair<int, int> run, const Governed& governed);
+    static int distanceTo(const Visited& visited, const Governed& governed);
     void addTimeline(Visited& visited);
-    void addLead(const Clip& clip);
+    void addView(const Reached& reached);
+    void followWays();
+    /// Its marks within the current list.
+    Learnt& marked(Learnt& learnt) const;
+    void reach(Learnt& learnt, int frame, int taps, const Clip& where);
     void add(const Picture* picture, int steps, double shownArea);
     Slot& slotOf(const Picture& picture);
     bool drawnNow(const Picture& picture) { return slotOf(picture).list == lists_ && slotOf(picture).drawn; }
@@ -110,7 +127,9 @@ private:
     std::vector<Slot> slots_;  ///< By the number of a picture's file.
     std::vector<Visited> clips_;
     std::vector<const Picture*> drawn_;
-    std::vector<const Clip*> leading_;
+    std::vector<WayFrom> ways_;
+    std::vector<Reached> pressed_;
+    std::vector<Reached> reached_;
     std::vector<Candidate> candidates_;
     std::size_t lists_ = 0;  ///< Made so far.
     std::size_t named_ = 0;

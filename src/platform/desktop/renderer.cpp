@@ -97,10 +97,10 @@ Renderer::Outcome Renderer::show(const Stage& stage) {
 
     std::vector<const Picture*> pictures(drawing.size());
     std::ranges::transform(drawing, pictures.begin(), &Stroke::picture);
-    if (pictures != shownPictures_ || stage.leadChanges() != shownLeadChanges_)
+    if (pictures != shownPictures_ || stage.wayChanges() != shownWayChanges_)
         expect(lookahead_.likelyPictures(stage.root(), drawing));
     shownPictures_ = std::move(pictures);
-    shownLeadChanges_ = stage.leadChanges();
+    shownWayChanges_ = stage.wayChanges();
     return outcome;
 }
 

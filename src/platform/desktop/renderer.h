@@ -69,7 +69,7 @@ private:
     std::vector<Placed> drawn_;
     Rect drawnArea_;
     std::vector<const Picture*> shownPictures_;
-    int shownLeadChanges_ = -1;
+    int shownWayChanges_ = -1;
 };
 
 }  // namespace sevenlock

@@ -119,6 +119,9 @@ public:
     const StackedItem* stackOf(int item) const;
     /// Whether the flags say that a single item is in the strip: one of its takes is done and not ended.
     bool takenAndKept(int item) const;
+    /// Whether the flags allow it in the strip: one of its takes is done. The flags keep no order, so an item
+    /// whose ends are set may still be held: a clue taken after its lock was solved without it stays.
+    bool mayBeKept(int item) const;
     /// Every take of a single item that the level lists, with what ends it.
     const std::vector<Holding>& holdings() const { return config_.holdings; }
     /// Uses up the item pressed last. Removes nothing if that is not held.

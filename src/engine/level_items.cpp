@@ -40,10 +40,16 @@ bool Level::takenAndKept(int item) const {
     });
 }
 
+bool Level::mayBeKept(int item) const {
+    return std::ranges::any_of(config_.holdings, [&](const Holding& holding) {
+        return holding.item == item && isSet(holding.taken);
+    });
+}
+
 void Level::take(Clip& picture, int item) {
     const StackedItem* stack = stackOf(item);
     // A take that its level does not list would make every later save of the game look damaged.
-    if (stack == nullptr && !takenAndKept(item)) {
+    if (stack == nullptr && !mayBeKept(item)) {
         stage().log().defect("item " + std::to_string(item) +
                              " was taken without a flag that its level lists");
     }

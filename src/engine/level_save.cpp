@@ -56,9 +56,9 @@ std::vector<std::string> Level::contradictions() const {
     for (int item = 1; item <= config_.total; ++item) {
         if (stackOf(item) != nullptr) continue;
         const bool shown = std::ranges::count(heldItems, item) > 0;
-        if (shown == takenAndKept(item)) continue;
+        if (shown ? mayBeKept(item) : !takenAndKept(item)) continue;
         found.push_back("item " + std::to_string(item) +
-                        (shown ? " in the strip, though it was not taken or has been used"
+                        (shown ? " in the strip, though it was never taken"
                                : " missing from the strip, though it was taken and not used"));
     }
     return found;

@@ -129,9 +129,6 @@ const std::vector<Damage> damages{
     {7, "a bullet beyond those found", [](SlotData& game) { game["bullet2_taken"] = false; }},
     {1, "a bag in the strip that was never taken", [](SlotData& game) { game["bag_taken"] = false; }},
     {1, "the knife taken, and neither in the strip nor used", [](SlotData& game) { game["array"] = List{1, 11, 3, 13}; }},
-    {1, "the knife in the strip after both its cuts",
-     [](SlotData& game) { game["knife_hitted1"] = true; game["knife_hitted2"] = true; }},
-    {2, "the slide in the strip after its use", [](SlotData& game) { game["array"] = List{4, 7, 19, 11, 8, 15, 18, 10}; }},
     {2, "a crank in the strip that was never taken",
      [](SlotData& game) { game["array"] = List{23, 7, 19, 11, 8, 15, 18, 10}; }},
     {7, "the knob taken back from the box and not in the strip", [](SlotData& game) { game["box_hitted"] = false; }},
@@ -156,6 +153,7 @@ TEST(DamagedSave, IsSetAsideAndContinueIsGreyed) {
 // clang-format off
 const std::vector<Damage> reachable{
     {1, "the knife after only one of its two cuts", [](SlotData& game) { game["knife_hitted2"] = true; }},
+    {1, "the pack of cards kept, its lock solved before it was taken", [](SlotData& game) { game["num_7158_used"] = true; }},
     {7, "the knob back from the box, in the strip, with its second use ahead",
      [](SlotData& game) { game["box_hitted"] = false; game["array"] = List{1, 15, 21, 8, 20}; }},
 };

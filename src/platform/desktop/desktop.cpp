@@ -4,8 +4,8 @@
 
 #include "platform/desktop/folders.h"
 #include "platform/desktop/main_loop.h"
+#include "platform/desktop/renderer.h"
 #include "platform/desktop/sdl_support.h"
-#include "platform/picture_pack.h"
 
 namespace sevenlock {
 
@@ -14,12 +14,10 @@ Desktop::Desktop(Config config, Log& log)
       log_(log),
       storage_(dataFolder(), log, std::make_unique<FileSystem>(), FileStorage::Finishing::inTheBackground),
       claimed_(claimSaves()),
-      window_(config_.title),
+      pictures_(std::make_shared<PicturePack>(config_.assets)),
+      window_(config_.title, false),
       sound_(config_.assets, log),
-      browser_(config_.assets, log) {
-    if (!config_.icon.empty() && !window_.setIcon(PicturePack(config_.assets).read(config_.icon)))
-        log_.defect("the window's icon " + config_.icon + " cannot be shown");
-}
+      browser_(config_.assets, log) {}
 
 /// Whichever copy closed last would overwrite what the other had saved.
 bool Desktop::claimSaves() {
@@ -37,7 +35,20 @@ void Desktop::run(Stage& stage, const DeviceListener& deliver) {
         if (browser_.reap()) deliver(DeviceEvent::pageNotOpened);
         if (network_.changed()) deliver(DeviceEvent::networkChanged);
     };
-    MainLoop(window_, config_.assets, stage, deliver, chores).run();
+    // Without a graphics card, choosing the canvas takes most of the launch: the pictures of the first frame
+    // decode meanwhile, and the icon waits until that frame is shown.
+    PictureCache pictures([pack = pictures_](const std::string& file) { return pack->read(file); },
+                          pictureBudget, smallPictureBudget);
+    pictures.need(Renderer::picturesOf(stage.draw()));
+    window_.show();
+    giveBackDroppedPictures();
+    Renderer renderer(window_.canvas(), config_.assets, pictures);
+    MainLoop(window_, renderer, stage, deliver, chores, [this] { showIcon(); }).run();
+}
+
+void Desktop::showIcon() {
+    if (!config_.icon.empty() && !window_.setIcon(pictures_->read(config_.icon)))
+        log_.defect("the window's icon " + config_.icon + " cannot be shown");
 }
 
 void Desktop::quit() {

@@ -1,6 +1,7 @@
 #include "platform/desktop/main_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/desktop/sdl_support.h"
 
@@ -19,14 +20,15 @@ bool spoilsPicture(const SDL_Event& event) {
 
 }  // namespace
 
-MainLoop::MainLoop(Window& window, const std::string& assets, Stage& stage, DeviceListener deliver,
-                   Callback chores)
+MainLoop::MainLoop(Window& window, Renderer& renderer, Stage& stage, DeviceListener deliver, Callback chores,
+                   Callback shown)
     : window_(window),
       stage_(stage),
       deliver_(std::move(deliver)),
       chores_(std::move(chores)),
+      shown_(std::move(shown)),
       input_(window, stage, deliver_),
-      renderer_(window.canvas(), assets) {}
+      renderer_(renderer) {}
 
 void MainLoop::run() {
     origin_ = Clock::now() - stage_.now();
@@ -85,7 +87,9 @@ void MainLoop::dispatch(const SDL_Event& event) {
 void MainLoop::draw() {
     // Sleeps are rounded up, so aim a little early: a screen that makes us wait for it then sets the pace.
     nextFrame_ = Clock::now() + window_.refreshPeriod() - 1ms;
-    drawPending_ = renderer_.show(stage_) == Renderer::Outcome::heldBack;
+    const Renderer::Outcome outcome = renderer_.show(stage_);
+    drawPending_ = outcome == Renderer::Outcome::heldBack;
+    if (outcome == Renderer::Outcome::drawn && shown_) std::exchange(shown_, {})();
 }
 
 MainLoop::Clock::time_point MainLoop::wakeTime() const {

@@ -32,7 +32,8 @@ void giveBackDroppedPictures() {
 #ifdef __GLIBC__
     // Small pictures too, down to a caption's: in the decoders' heaps, those dropped left holes that the
     // process kept, and that grew over a level.
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): main calls it before any thread starts.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the allocator itself moves this threshold on any thread, as it
+    // frees a large block, and reads it without a lock.
     mallopt(M_MMAP_THRESHOLD, megabyte / 16);
 #endif
 }

@@ -112,7 +112,7 @@ struct Window::Parts {
     Cursor cursor = Cursor::arrow;
 };
 
-Window::Window(const std::string& title) : parts_(std::make_unique<Parts>()) {
+Window::Window(const std::string& title, bool shown) : parts_(std::make_unique<Parts>()) {
     const SDL_Rect size = firstSize();
     // Hidden at first, since choosing a canvas may make SDL build the window anew.
     SDL_Window* window =
@@ -120,6 +120,12 @@ Window::Window(const std::string& title) : parts_(std::make_unique<Parts>()) {
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) throw sdlError("cannot open a window");
     parts_->window.reset(window);
+    if (shown) show();
+}
+
+void Window::show() {
+    if (parts_->canvas) return;
+    SDL_Window* window = parts_->window.get();
     parts_->canvas = makeGpuCanvas(window);
     keepGraphicsDriversLoaded();
     if (!parts_->canvas) parts_->canvas = std::make_unique<SurfaceCanvas>(window);

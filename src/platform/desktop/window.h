@@ -14,10 +14,15 @@ namespace sevenlock {
 /// The game's one window: resizable, and of the stage's shape at first. SDL runs for as long as it lives.
 class Window {
 public:
-    /// Throws if there is no display.
-    explicit Window(const std::string& title);
+    /// Throws if there is no display. Unless `shown` is false it is shown at once; otherwise it waits hidden,
+    /// without a canvas, for `show`.
+    explicit Window(const std::string& title, bool shown = true);
     ~Window();
 
+    /// Chooses the canvas and shows the window. Without a graphics card that takes most of a launch, so
+    /// whatever can go on beside it is best started first.
+    void show();
+    /// Once it is shown.
     Canvas& canvas() const;
     /// False while it is minimised or hidden.
     bool visible() const;

@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/folders.h"
 #include "platform/desktop/main_loop.h"
@@ -30,11 +32,16 @@ bool Desktop::claimSaves() {
 }
 
 void Desktop::run(Stage& stage, const DeviceListener& deliver) {
+    const auto checkNetwork = [&] {
+        if (network_.changed()) deliver(DeviceEvent::networkChanged);
+    };
     const auto chores = [&] {
         sound_.check();
         if (browser_.reap()) deliver(DeviceEvent::pageNotOpened);
-        if (network_.changed()) deliver(DeviceEvent::networkChanged);
+        if (network_.notices() < 0) checkNetwork();
     };
+    std::vector<Window::Watch> watches;
+    if (network_.notices() >= 0) watches.push_back({network_.notices(), checkNetwork});
     // Without a graphics card, choosing the canvas takes most of the launch: the pictures of the first frame
     // decode meanwhile, and the icon waits until that frame is shown.
     PictureCache pictures([pack = pictures_](const std::string& file) { return pack->read(file); },
@@ -43,7 +50,9 @@ void Desktop::run(Stage& stage, const DeviceListener& deliver) {
     window_.show();
     giveBackDroppedPictures();
     Renderer renderer(window_.canvas(), config_.assets, pictures);
-    MainLoop(window_, renderer, stage, deliver, chores, [this] { showIcon(); }).run();
+    MainLoop(
+        window_, renderer, stage, deliver, chores, [this] { showIcon(); }, std::move(watches))
+        .run();
 }
 
 void Desktop::showIcon() {

@@ -9,6 +9,9 @@ namespace sevenlock {
 namespace {
 
 constexpr Time choresPeriod = 1s;
+/// How early the chores may run, with a wake that comes anyway, rather than wake the game for themselves: a
+/// level's clocks tick each second.
+constexpr Time choresLead = choresPeriod / 2;
 
 /// The loop never sleeps past its chores, so a longer step means that the process was suspended.
 constexpr Time longestStep = choresPeriod + 250ms;
@@ -21,14 +24,23 @@ bool spoilsPicture(const SDL_Event& event) {
 }  // namespace
 
 MainLoop::MainLoop(Window& window, Renderer& renderer, Stage& stage, DeviceListener deliver, Callback chores,
-                   Callback shown)
+                   Callback shown, std::vector<Window::Watch> watches)
     : window_(window),
       stage_(stage),
       deliver_(std::move(deliver)),
       chores_(std::move(chores)),
       shown_(std::move(shown)),
+      watches_(std::move(watches)),
       input_(window, stage, deliver_),
-      renderer_(renderer) {}
+      renderer_(renderer) {
+    // As an event, at the time when it comes.
+    for (Window::Watch& watch : watches_) {
+        watch.ready = [this, ready = std::move(watch.ready)] {
+            advance();
+            ready();
+        };
+    }
+}
 
 void MainLoop::run() {
     origin_ = Clock::now() - stage_.now();
@@ -52,7 +64,7 @@ void MainLoop::leave() {
 
 void MainLoop::turn() {
     advance();
-    if (Clock::now() >= nextChores_) {
+    if (Clock::now() >= nextChores_ - choresLead) {
         nextChores_ = Clock::now() + choresPeriod;
         chores_();
     }
@@ -61,12 +73,9 @@ void MainLoop::turn() {
     drawPending_ = Clock::now() < nextFrame_;
     if (!drawPending_ && window_.visible()) draw();
 
-    const auto sleep = std::chrono::ceil<std::chrono::milliseconds>(wakeTime() - Clock::now());
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(sleep.count()))) == 0) return;
-    do {
-        dispatch(event);
-    } while (!ending_ && SDL_PollEvent(&event) != 0);
+    if (!window_.await(std::chrono::ceil<std::chrono::milliseconds>(wakeTime() - Clock::now()), watches_))
+        return;
+    for (SDL_Event event; !ending_ && SDL_PollEvent(&event) != 0;) dispatch(event);
 }
 
 void MainLoop::advance() {

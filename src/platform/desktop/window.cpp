@@ -13,7 +13,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 #include <atomic>
+#include <tuple>
+#include <vector>
 
 #include "platform/desktop/gpu_canvas.h"
 #include "platform/desktop/image.h"
@@ -54,14 +58,14 @@ int forgiveTheLostWindow(Display* display, XErrorEvent* error) {
     return otherErrors != nullptr ? otherErrors(display, error) : 0;
 }
 
-/// On X, the window's id, whose DestroyNotify SDL then passes on. 0 elsewhere.
-::Window watchForDestruction(SDL_Window* window) {
+/// On X, the window's id, whose DestroyNotify SDL then passes on, and its connection. None elsewhere.
+std::pair<::Window, Display*> watchForDestruction(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return 0;
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     forgivenWindow = info.info.x11.window;
-    return info.info.x11.window;
+    return {info.info.x11.window, info.info.x11.display};
 }
 
 struct Video {
@@ -105,7 +109,9 @@ SDL_Rect firstSize() {
 
 struct Window::Parts {
     Video video;
-    ::Window x11Window = 0;  ///< 0 but on X.
+    ::Window x11Window = 0;                           ///< 0 but on X.
+    Display* x11 = nullptr;                           ///< Null but on X.
+    std::chrono::steady_clock::time_point lastHeard;  ///< When the display last had something for it.
     Owned<SDL_Window, SDL_DestroyWindow> window;
     std::unique_ptr<Canvas> canvas;
     Owned<SDL_Cursor, SDL_FreeCursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
@@ -131,7 +137,7 @@ void Window::show() {
     if (!parts_->canvas) parts_->canvas = std::make_unique<SurfaceCanvas>(window);
     SDL_SetWindowMinimumSize(window, toSdl(stageArea).w / 4, toSdl(stageArea).h / 4);
     SDL_ShowWindow(window);
-    parts_->x11Window = watchForDestruction(window);
+    std::tie(parts_->x11Window, parts_->x11) = watchForDestruction(window);
     setTyping(false);
 }
 
@@ -156,6 +162,31 @@ Point Window::toStage(int x, int y) const {
     int height = 1;
     SDL_GetWindowSize(parts_->window.get(), &width, &height);
     return {(x + 0.5) * stageArea.width / width, (y + 0.5) * stageArea.height / height};
+}
+
+bool Window::await(std::chrono::milliseconds timeout, std::span<const Watch> watches) {
+    const int wait = std::max(0, static_cast<int>(timeout.count()));
+    Display* display = parts_->x11;
+    if (display == nullptr) return SDL_WaitEventTimeout(nullptr, wait) != 0;
+    const auto heard = [this] {
+        parts_->lastHeard = std::chrono::steady_clock::now();
+        return true;
+    };
+    // What the server sent may have been read already, by a call that waited for a reply, such as a frame's.
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE ||
+        XEventsQueued(display, QueuedAfterReading) > 0)
+        return heard();
+    std::vector<pollfd> ready{{.fd = ConnectionNumber(display), .events = POLLIN}};
+    for (const Watch& watch : watches) ready.push_back({.fd = watch.descriptor, .events = POLLIN});
+    // A signal cuts it short, and SDL makes an event of it.
+    if (::poll(ready.data(), ready.size(), wait) < 0) return true;
+    for (std::size_t i = 0; i < watches.size(); ++i) {
+        if (ready[i + 1].revents != 0) watches[i].ready();
+    }
+    if (ready[0].revents != 0) return heard();
+    // SDL holds a change of focus back for a moment, in case its undoing follows, and hands it on only as it
+    // next takes events.
+    return std::chrono::steady_clock::now() - parts_->lastHeard < 1s;
 }
 
 bool Window::setIcon(const std::string& picture) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/desktop/canvas.h"
@@ -30,6 +31,16 @@ public:
     Time refreshPeriod() const;
     /// From the coordinates of mouse events.
     Point toStage(int x, int y) const;
+
+    /// A file to wait on beside the display, and what to do when it can be read.
+    struct Watch {
+        int descriptor;
+        Callback ready;
+    };
+    /// Sleeps until the display may have events for SDL to take, or until the time is up, reading nothing
+    /// meanwhile: SDL's own wait reads the display a dozen times over each time it wakes. The watches that
+    /// become readable meanwhile are called. False if there is no event to take.
+    bool await(std::chrono::milliseconds timeout, std::span<const Watch> watches = {});
 
     /// From the bytes of a picture file. False if they make no picture.
     bool setIcon(const std::string& picture);

@@ -78,6 +78,21 @@ TEST_F(WindowTest, ASecondCopyOnTheSameSavesSaysSoAndLeavesTheFirstToPlay) {
     later.run("continue 2 \n expect label f1");
 }
 
+// The clocks tick on, and the picture changes each second, but nothing has to be read for that.
+TEST_F(WindowTest, AStillRoomReadsNoFile) {
+    game.launch({}, "none");
+    game.goToMenu();
+    game.openLevel(2);
+    for (const char* path : {"play_btn", "next_btns"}) game.click(path);
+    const auto reads = [&] {
+        const std::string io = readFile("/proc/" + std::to_string(game.process->id()) + "/io");
+        return std::stol(io.substr(io.find("syscr:") + 6));
+    };
+    const long before = reads();
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(reads(), before);
+}
+
 TEST_F(WindowTest, TheWindowShowsTheGamesIcon) {
     game.launch();
     game.awaitSameScreen("the splash");

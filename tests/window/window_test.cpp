@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <SDL.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <fstream>
+#include <span>
 
 #include "platform/desktop/system_network.h"
+#include "platform/desktop/window.h"
 #include "support/real_game.h"
 
 namespace sevenlock {
@@ -149,6 +156,54 @@ TEST_F(WindowTest, Level1IsWonFromItsTitlePageByThePointerAlone) {
     game.replay(trace.substr(played));
     game.awaitSameScreen("the escape");
     EXPECT_EQ(describe(game.twin.value("label")), "finalpages");
+}
+
+// The game sleeps on the display's connection rather than SDL's wait: whatever the display or a watched file
+// has for it wakes it at once, and nothing else before its time.
+TEST(WindowWaitTest, WakesForTheDisplayTheQueueAndAWatchedFileAndOtherwiseAtItsTime) {
+    const VirtualScreen screen;
+    // NOLINTBEGIN(concurrency-mt-unsafe): before SDL starts a thread.
+    ::setenv("DISPLAY", screen.name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    // NOLINTEND(concurrency-mt-unsafe)
+    Window window("Test");
+    const auto drain = [] {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        }
+    };
+    // What a new window is told, until the display has been quiet for a while.
+    for (int round = 0; round < 10 && window.await(2s); ++round) drain();
+    const auto took = [&](std::span<const Window::Watch> watches = {}) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool events = window.await(3s, watches);
+        return std::pair{events, std::chrono::steady_clock::now() - start};
+    };
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(window.await(300ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    ASSERT_EQ(::write(pipe[1], "!", 1), 1);
+    int calls = 0;
+    const std::array watches{Window::Watch{pipe[0], [&] { ++calls; }}};
+    EXPECT_LT(took(watches).second, 1s);
+    EXPECT_EQ(calls, 1);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+
+    SDL_Event pushed{.type = SDL_USEREVENT};
+    SDL_PushEvent(&pushed);
+    const auto [queued, inQueue] = took();
+    EXPECT_TRUE(queued);
+    EXPECT_LT(inQueue, 1s);
+    drain();
+
+    screen.click(stageArea.centre());
+    const auto [clicked, toClick] = took();
+    EXPECT_TRUE(clicked);
+    EXPECT_LT(toClick, 1s);
 }
 
 TEST(OfflineWindowTest, WithoutAnInterfaceThePopUpCoversTheMenuAndItsButtonQuits) {

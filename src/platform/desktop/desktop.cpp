@@ -16,7 +16,7 @@ Desktop::Desktop(Config config, Log& log)
       log_(log),
       storage_(dataFolder(), log, std::make_unique<FileSystem>(), FileStorage::Finishing::inTheBackground),
       claimed_(claimSaves()),
-      pictures_(std::make_shared<PicturePack>(config_.assets)),
+      pack_(std::make_shared<PicturePack>(config_.assets)),
       window_(config_.title, false),
       sound_(config_.assets, log),
       browser_(config_.assets, log) {}
@@ -44,8 +44,8 @@ void Desktop::run(Stage& stage, const DeviceListener& deliver) {
     if (network_.notices() >= 0) watches.push_back({network_.notices(), checkNetwork});
     // Without a graphics card, choosing the canvas takes most of the launch: the pictures of the first frame
     // decode meanwhile, and the icon waits until that frame is shown.
-    PictureCache pictures([pack = pictures_](const std::string& file) { return pack->read(file); },
-                          pictureBudget, smallPictureBudget);
+    PictureCache pictures([pack = pack_](const std::string& file) { return pack->read(file); }, pictureBudget,
+                          smallPictureBudget);
     pictures.need(Renderer::picturesOf(stage.draw()));
     window_.show();
     giveBackDroppedPictures();
@@ -56,7 +56,7 @@ void Desktop::run(Stage& stage, const DeviceListener& deliver) {
 }
 
 void Desktop::showIcon() {
-    if (!config_.icon.empty() && !window_.setIcon(pictures_->read(config_.icon)))
+    if (!config_.icon.empty() && !window_.setIcon(pack_->read(config_.icon)))
         log_.defect("the window's icon " + config_.icon + " cannot be shown");
 }
 

@@ -43,7 +43,7 @@ private:
     Log& log_;
     FileStorage storage_;
     bool claimed_;  ///< Before the window, so that a second copy leaves before it shows one.
-    std::shared_ptr<PicturePack> pictures_;  ///< For the icon, and for the frames.
+    std::shared_ptr<PicturePack> pack_;  ///< For the icon, and for the frames.
     Window window_;
     MixerSound sound_;
     SystemNetwork network_;

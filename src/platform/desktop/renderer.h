@@ -33,7 +33,7 @@ public:
     /// outlive the renderer.
     Renderer(Canvas& canvas, const std::string& assets, PictureCache& pictures);
 
-    /// The pictures of the frames that they are about to draw, for a cache to decode first.
+    /// What a frame of the drawing needs decoded, for a cache to start on before there is a renderer.
     static std::vector<const Picture*> picturesOf(const Drawing& drawing);
 
     enum class Outcome : std::uint8_t { unchanged, drawn, heldBack };

@@ -166,8 +166,20 @@ Point Window::toStage(int x, int y) const {
 
 bool Window::await(std::chrono::milliseconds timeout, std::span<const Watch> watches) {
     const int wait = std::max(0, static_cast<int>(timeout.count()));
+    std::vector<pollfd> ready;
+    for (const Watch& watch : watches) ready.push_back({.fd = watch.descriptor, .events = POLLIN});
+    const auto serve = [&] {
+        for (std::size_t i = 0; i < watches.size(); ++i) {
+            if (ready[i].revents != 0) watches[i].ready();
+        }
+    };
     Display* display = parts_->x11;
-    if (display == nullptr) return SDL_WaitEventTimeout(nullptr, wait) != 0;
+    if (display == nullptr) {
+        // Elsewhere SDL's own wait has to do, and the watches are looked at as it ends.
+        const bool events = SDL_WaitEventTimeout(nullptr, wait) != 0;
+        if (::poll(ready.data(), ready.size(), 0) > 0) serve();
+        return events;
+    }
     const auto heard = [this] {
         parts_->lastHeard = std::chrono::steady_clock::now();
         return true;
@@ -176,14 +188,11 @@ bool Window::await(std::chrono::milliseconds timeout, std::span<const Watch> wat
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE ||
         XEventsQueued(display, QueuedAfterReading) > 0)
         return heard();
-    std::vector<pollfd> ready{{.fd = ConnectionNumber(display), .events = POLLIN}};
-    for (const Watch& watch : watches) ready.push_back({.fd = watch.descriptor, .events = POLLIN});
+    ready.push_back({.fd = ConnectionNumber(display), .events = POLLIN});
     // A signal cuts it short, and SDL makes an event of it.
     if (::poll(ready.data(), ready.size(), wait) < 0) return true;
-    for (std::size_t i = 0; i < watches.size(); ++i) {
-        if (ready[i + 1].revents != 0) watches[i].ready();
-    }
-    if (ready[0].revents != 0) return heard();
+    serve();
+    if (ready.back().revents != 0) return heard();
     // SDL holds a change of focus back for a moment, in case its undoing follows, and hands it on only as it
     // next takes events.
     return std::chrono::steady_clock::now() - parts_->lastHeard < 1s;

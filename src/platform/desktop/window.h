@@ -38,8 +38,9 @@ public:
         Callback ready;
     };
     /// Sleeps until the display may have events for SDL to take, or until the time is up, reading nothing
-    /// meanwhile: SDL's own wait reads the display a dozen times over each time it wakes. The watches that
-    /// become readable meanwhile are called. False if there is no event to take.
+    /// meanwhile: SDL's own wait reads an X display a dozen times over each time it wakes, and serves only
+    /// where the display is not X. The watches that become readable are called. False if there is no event
+    /// to take.
     bool await(std::chrono::milliseconds timeout, std::span<const Watch> watches = {});
 
     /// From the bytes of a picture file. False if they make no picture.

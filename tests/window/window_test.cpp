@@ -95,7 +95,15 @@ TEST_F(WindowTest, AStillRoomReadsNoFile) {
         const std::string io = readFile("/proc/" + std::to_string(game.process->id()) + "/io");
         return std::stol(io.substr(io.find("syscr:") + 6));
     };
-    const long before = reads();
+    // The pictures that may come next are read as they decode ahead, for a while after the room shows: the
+    // longer in a sanitized build.
+    long before = reads();
+    for (int second = 0; second < 30; ++second) {
+        std::this_thread::sleep_for(1s);
+        const long now = reads();
+        if (now == before) break;
+        before = now;
+    }
     std::this_thread::sleep_for(3s);
     EXPECT_EQ(reads(), before);
 }

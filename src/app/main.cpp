@@ -6,7 +6,6 @@
 #include "platform/baked_art.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/folders.h"
-#include "platform/desktop/picture_cache.h"
 #include "platform/desktop/stderr_log.h"
 
 namespace {
@@ -25,7 +24,6 @@ std::string iconPicture(sevenlock::Art& art) {
 
 int main() {
     using namespace sevenlock;
-    giveBackDroppedPictures();
     StderrLog log;
     try {
         const Settings settings = buildSettings();

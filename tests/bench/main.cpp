@@ -415,6 +415,14 @@ int main(int argc, char** argv) {
             reportSaves();
             return 0;
         }
+        if (argc == 2 && std::string_view(argv[1]) == "launch") {
+            reportLaunch();
+            return 0;
+        }
+        if (argc == 2 && std::string_view(argv[1]) == "idle") {
+            reportIdle();
+            return 0;
+        }
         if (argc == 3) {
             measureLevel(wholeNumber(argv[1]), argv[2]);
             return 0;

@@ -25,8 +25,9 @@ struct MainLoopTest : StageFixture {
     /// Until the window is closed or something throws.
     void run(Callback chores = [] {}) {
         delivered.clear();
+        Renderer renderer(window.canvas(), assets.path());
         MainLoop(
-            window, assets.path(), stage, [this](DeviceEvent event) { delivered.push_back(event); },
+            window, renderer, stage, [this](DeviceEvent event) { delivered.push_back(event); },
             std::move(chores))
             .run();
     }

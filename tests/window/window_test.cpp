@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <SDL.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <fstream>
+#include <span>
 
 #include "platform/desktop/system_network.h"
+#include "platform/desktop/window.h"
 #include "support/real_game.h"
 
 namespace sevenlock {
@@ -78,6 +85,29 @@ TEST_F(WindowTest, ASecondCopyOnTheSameSavesSaysSoAndLeavesTheFirstToPlay) {
     later.run("continue 2 \n expect label f1");
 }
 
+// The clocks tick on, and the picture changes each second, but nothing has to be read for that.
+TEST_F(WindowTest, AStillRoomReadsNoFile) {
+    game.launch({}, "none");
+    game.goToMenu();
+    game.openLevel(2);
+    for (const char* path : {"play_btn", "next_btns"}) game.click(path);
+    const auto reads = [&] {
+        const std::string io = readFile("/proc/" + std::to_string(game.process->id()) + "/io");
+        return std::stol(io.substr(io.find("syscr:") + 6));
+    };
+    // The pictures that may come next are read as they decode ahead, for a while after the room shows: the
+    // longer in a sanitized build.
+    long before = reads();
+    for (int second = 0; second < 30; ++second) {
+        std::this_thread::sleep_for(1s);
+        const long now = reads();
+        if (now == before) break;
+        before = now;
+    }
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(reads(), before);
+}
+
 TEST_F(WindowTest, TheWindowShowsTheGamesIcon) {
     game.launch();
     game.awaitSameScreen("the splash");
@@ -134,6 +164,54 @@ TEST_F(WindowTest, Level1IsWonFromItsTitlePageByThePointerAlone) {
     game.replay(trace.substr(played));
     game.awaitSameScreen("the escape");
     EXPECT_EQ(describe(game.twin.value("label")), "finalpages");
+}
+
+// The game sleeps on the display's connection rather than SDL's wait: whatever the display or a watched file
+// has for it wakes it at once, and nothing else before its time.
+TEST(WindowWaitTest, WakesForTheDisplayTheQueueAndAWatchedFileAndOtherwiseAtItsTime) {
+    const VirtualScreen screen;
+    // NOLINTBEGIN(concurrency-mt-unsafe): before SDL starts a thread.
+    ::setenv("DISPLAY", screen.name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    // NOLINTEND(concurrency-mt-unsafe)
+    Window window("Test");
+    const auto drain = [] {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        }
+    };
+    // What a new window is told, until the display has been quiet for a while.
+    for (int round = 0; round < 10 && window.await(2s); ++round) drain();
+    const auto took = [&](std::span<const Window::Watch> watches = {}) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool events = window.await(3s, watches);
+        return std::pair{events, std::chrono::steady_clock::now() - start};
+    };
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(window.await(300ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    ASSERT_EQ(::write(pipe[1], "!", 1), 1);
+    int calls = 0;
+    const std::array watches{Window::Watch{pipe[0], [&] { ++calls; }}};
+    EXPECT_LT(took(watches).second, 1s);
+    EXPECT_EQ(calls, 1);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+
+    SDL_Event pushed{.type = SDL_USEREVENT};
+    SDL_PushEvent(&pushed);
+    const auto [queued, inQueue] = took();
+    EXPECT_TRUE(queued);
+    EXPECT_LT(inQueue, 1s);
+    drain();
+
+    screen.click(stageArea.centre());
+    const auto [clicked, toClick] = took();
+    EXPECT_TRUE(clicked);
+    EXPECT_LT(toClick, 1s);
 }
 
 TEST(OfflineWindowTest, WithoutAnInterfaceThePopUpCoversTheMenuAndItsButtonQuits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/desktop/file_storage.h"
@@ -8,6 +9,7 @@
 #include "platform/desktop/system_browser.h"
 #include "platform/desktop/system_network.h"
 #include "platform/desktop/window.h"
+#include "platform/picture_pack.h"
 
 namespace sevenlock {
 
@@ -21,12 +23,13 @@ public:
         std::string icon;          ///< The window's, a picture of the picture pack. None if empty.
     };
 
-    /// Opens the window. Throws if there is no display, or if another copy of the game plays on the same
-    /// saved games.
+    /// Makes the window, hidden until `run`. Throws if there is no display, or if another copy of the game
+    /// plays on the same saved games.
     Desktop(Config config, Log& log);
 
     Services services() { return {log_, storage_, sound_, network_, browser_, *this}; }
-    /// Shows the stage until the player or the app quits. Throws if an asset is missing or damaged.
+    /// Shows the window, and the stage in it until the player or the app quits. Throws if an asset is missing
+    /// or damaged.
     void run(Stage& stage, const DeviceListener& deliver);
 
 private:
@@ -34,11 +37,13 @@ private:
     void quit() override;
 
     bool claimSaves();
+    void showIcon();
 
     Config config_;
     Log& log_;
     FileStorage storage_;
     bool claimed_;  ///< Before the window, so that a second copy leaves before it shows one.
+    std::shared_ptr<PicturePack> pack_;  ///< For the icon, and for the frames.
     Window window_;
     MixerSound sound_;
     SystemNetwork network_;

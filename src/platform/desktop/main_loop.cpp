@@ -1,6 +1,7 @@
 #include "platform/desktop/main_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/desktop/sdl_support.h"
 
@@ -8,6 +9,9 @@ namespace sevenlock {
 namespace {
 
 constexpr Time choresPeriod = 1s;
+/// How early the chores may run, with a wake that comes anyway, rather than wake the game for themselves: a
+/// level's clocks tick each second.
+constexpr Time choresLead = choresPeriod / 2;
 
 /// The loop never sleeps past its chores, so a longer step means that the process was suspended.
 constexpr Time longestStep = choresPeriod + 250ms;
@@ -19,14 +23,24 @@ bool spoilsPicture(const SDL_Event& event) {
 
 }  // namespace
 
-MainLoop::MainLoop(Window& window, const std::string& assets, Stage& stage, DeviceListener deliver,
-                   Callback chores)
+MainLoop::MainLoop(Window& window, Renderer& renderer, Stage& stage, DeviceListener deliver, Callback chores,
+                   Callback shown, std::vector<Window::Watch> watches)
     : window_(window),
       stage_(stage),
       deliver_(std::move(deliver)),
       chores_(std::move(chores)),
+      shown_(std::move(shown)),
+      watches_(std::move(watches)),
       input_(window, stage, deliver_),
-      renderer_(window.canvas(), assets) {}
+      renderer_(renderer) {
+    // As an event, at the time when it comes.
+    for (Window::Watch& watch : watches_) {
+        watch.ready = [this, ready = std::move(watch.ready)] {
+            advance();
+            ready();
+        };
+    }
+}
 
 void MainLoop::run() {
     origin_ = Clock::now() - stage_.now();
@@ -50,7 +64,7 @@ void MainLoop::leave() {
 
 void MainLoop::turn() {
     advance();
-    if (Clock::now() >= nextChores_) {
+    if (Clock::now() >= nextChores_ - choresLead) {
         nextChores_ = Clock::now() + choresPeriod;
         chores_();
     }
@@ -59,12 +73,9 @@ void MainLoop::turn() {
     drawPending_ = Clock::now() < nextFrame_;
     if (!drawPending_ && window_.visible()) draw();
 
-    const auto sleep = std::chrono::ceil<std::chrono::milliseconds>(wakeTime() - Clock::now());
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, std::max(0, static_cast<int>(sleep.count()))) == 0) return;
-    do {
-        dispatch(event);
-    } while (!ending_ && SDL_PollEvent(&event) != 0);
+    if (!window_.await(std::chrono::ceil<std::chrono::milliseconds>(wakeTime() - Clock::now()), watches_))
+        return;
+    for (SDL_Event event; !ending_ && SDL_PollEvent(&event) != 0;) dispatch(event);
 }
 
 void MainLoop::advance() {
@@ -85,7 +96,9 @@ void MainLoop::dispatch(const SDL_Event& event) {
 void MainLoop::draw() {
     // Sleeps are rounded up, so aim a little early: a screen that makes us wait for it then sets the pace.
     nextFrame_ = Clock::now() + window_.refreshPeriod() - 1ms;
-    drawPending_ = renderer_.show(stage_) == Renderer::Outcome::heldBack;
+    const Renderer::Outcome outcome = renderer_.show(stage_);
+    drawPending_ = outcome == Renderer::Outcome::heldBack;
+    if (outcome == Renderer::Outcome::drawn && shown_) std::exchange(shown_, {})();
 }
 
 MainLoop::Clock::time_point MainLoop::wakeTime() const {

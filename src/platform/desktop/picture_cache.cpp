@@ -32,7 +32,9 @@ void giveBackDroppedPictures() {
 #ifdef __GLIBC__
     // Small pictures too, down to a caption's: in the decoders' heaps, those dropped left holes that the
     // process kept, and that grew over a level.
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): main calls it before any thread starts.
+    // Other threads run by now, but the allocator itself moves this threshold on any of them as it frees a
+    // large block, and reads it without a lock.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe)
     mallopt(M_MMAP_THRESHOLD, megabyte / 16);
 #endif
 }

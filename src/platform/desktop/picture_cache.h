@@ -18,7 +18,9 @@
 namespace sevenlock {
 
 /// Has the allocator hand the memory of a dropped picture back to the system, where it would keep it in a
-/// heap for each thread. It changes how every thread allocates, so it is called before any thread starts.
+/// heap for each thread. Each block above the threshold then costs the system fresh pages, and the window's
+/// start-up makes many such blocks, so the game calls it once its window is up: what decodes before is no
+/// more than the first frame's pictures.
 void giveBackDroppedPictures();
 
 /// The bytes of a picture's file. It is called on any thread, and throws if there are none.

@@ -62,8 +62,20 @@ Renderer::Renderer(Canvas& canvas, const std::string& assets)
 
 Renderer::Renderer(Canvas& canvas, const std::string& assets, ReadPicture read)
     : canvas_(canvas),
-      pictures_(std::move(read), pictureBudget, smallPictureBudget),
+      ownPictures_(std::make_unique<PictureCache>(std::move(read), pictureBudget, smallPictureBudget)),
+      pictures_(*ownPictures_),
       typesetter_(assets + "/fonts/Lato-Bold.ttf") {}
+
+Renderer::Renderer(Canvas& canvas, const std::string& assets, PictureCache& pictures)
+    : canvas_(canvas), pictures_(pictures), typesetter_(assets + "/fonts/Lato-Bold.ttf") {}
+
+std::vector<const Picture*> Renderer::picturesOf(const Drawing& drawing) {
+    std::vector<const Picture*> pictures;
+    for (const Stroke& stroke : drawing) {
+        if (isPicture(stroke)) pictures.push_back(stroke.picture);
+    }
+    return pictures;
+}
 
 Renderer::Outcome Renderer::render(const Drawing& drawing, bool waits) {
     glows_.beginFrame();

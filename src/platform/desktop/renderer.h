@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     Renderer(Canvas& canvas, const std::string& assets);
     /// With other pictures than those of the assets.
     Renderer(Canvas& canvas, const std::string& assets, ReadPicture read);
+    /// With a cache of the caller's, which may have begun to decode before there was a canvas. It must
+    /// outlive the renderer.
+    Renderer(Canvas& canvas, const std::string& assets, PictureCache& pictures);
+
+    /// What a frame of the drawing needs decoded, for a cache to start on before there is a renderer.
+    static std::vector<const Picture*> picturesOf(const Drawing& drawing);
 
     enum class Outcome : std::uint8_t { unchanged, drawn, heldBack };
 
@@ -61,7 +68,8 @@ private:
     void paint(const Stroke& stroke, const Rect& part);
 
     Canvas& canvas_;
-    PictureCache pictures_;
+    std::unique_ptr<PictureCache> ownPictures_;  ///< Unless the caller has a cache.
+    PictureCache& pictures_;
     Lookahead lookahead_;
     GlowCache glows_;
     HalvedCache halves_{halvedPictureBudget};

@@ -1,8 +1,14 @@
 #include "platform/desktop/system_network.h"
 
 #include <ifaddrs.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
 #include <net/if.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <map>
 #include <utility>
 
@@ -15,10 +21,41 @@ bool usable(const ifaddrs& entry) {
            (entry.ifa_addr->sa_family == AF_INET || entry.ifa_addr->sa_family == AF_INET6);
 }
 
+/// The kernel's messages of links and addresses that come and go, or -1.
+int openNotices() {
+    const int notices = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (notices < 0) return -1;
+    sockaddr_nl groups{.nl_family = AF_NETLINK,
+                       .nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR};
+    if (::bind(notices, reinterpret_cast<const sockaddr*>(&groups), sizeof groups) < 0) {
+        ::close(notices);
+        return -1;
+    }
+    return notices;
+}
+
+/// Whether the kernel has said anything since the last time, which it is then done saying.
+bool drain(int notices) {
+    bool told = false;
+    for (std::array<char, 8192> message{};;) {
+        const auto received = ::recv(notices, message.data(), message.size(), 0);
+        // ENOBUFS: more came than the socket could hold.
+        if (received > 0 || (received < 0 && errno == ENOBUFS)) {
+            told = true;
+        } else if (received == 0 || errno != EINTR) {
+            return told;
+        }
+    }
+}
+
 }  // namespace
 
-SystemNetwork::SystemNetwork() {
+SystemNetwork::SystemNetwork() : notices_(openNotices()) {
     known_ = interfaces();
+}
+
+SystemNetwork::~SystemNetwork() {
+    if (notices_ >= 0) ::close(notices_);
 }
 
 std::optional<std::vector<NetworkInterface>> SystemNetwork::interfaces() {
@@ -42,6 +79,8 @@ std::optional<std::vector<NetworkInterface>> SystemNetwork::interfaces() {
 }
 
 bool SystemNetwork::changed() {
+    // The list takes a dozen calls to the system.
+    if (notices_ >= 0 && !drain(notices_)) return false;
     const auto before = std::exchange(known_, interfaces());
     return before != known_;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "platform/desktop/sdl_support.h"
 
@@ -39,9 +40,7 @@ void paintEnd(Image& image, const SDL_Surface& glyphs, int width, std::uint32_t 
 }
 
 /// Whether each table that the font's directory lists lies within the file: one cut short loses the last.
-bool wholeFontFile(const std::string& fontFile) {
-    std::ifstream file(fontFile, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+bool wholeFont(const std::string& bytes) {
     const auto number = [&](std::size_t at, int size) {
         std::uint64_t value = 0;
         for (int i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
@@ -81,7 +80,10 @@ bool drawsEveryCharacter(TTF_Font* face) {
 }  // namespace
 
 struct Typesetter::Font {
-    Owned<TTF_Font, TTF_CloseFont> face;
+    /// The whole file. A face opened from the file itself reads it again whenever it changes size, as a line
+    /// of another size is set: the clock's, each second.
+    std::string bytes;
+    Owned<TTF_Font, TTF_CloseFont> face;  ///< After the bytes that it reads, so that it goes first.
 
     Font() { TTF_Init(); }
     ~Font() {
@@ -91,9 +93,14 @@ struct Typesetter::Font {
 };
 
 Typesetter::Typesetter(const std::string& fontFile) : font_(std::make_unique<Font>()) {
-    font_->face.reset(TTF_OpenFont(fontFile.c_str(), 16));
+    std::ifstream file(fontFile, std::ios::binary);
+    font_->bytes.assign(std::istreambuf_iterator<char>(file), {});
     // Checked whole at the start, as the pictures are, rather than found blank in the middle of a level.
-    if (!wholeFontFile(fontFile) || !font_->face || !drawsEveryCharacter(font_->face.get()))
+    if (wholeFont(font_->bytes)) {
+        font_->face.reset(TTF_OpenFontRW(
+            SDL_RWFromConstMem(font_->bytes.data(), static_cast<int>(font_->bytes.size())), SDL_TRUE, 16));
+    }
+    if (!font_->face || !drawsEveryCharacter(font_->face.get()))
         throw std::runtime_error("The game's font is missing or damaged: " + fontFile);
     // Full hinting would make a line's width depend on the size of the window.
     TTF_SetFontHinting(font_->face.get(), TTF_HINTING_LIGHT);

@@ -13,7 +13,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 #include <atomic>
+#include <tuple>
+#include <vector>
 
 #include "platform/desktop/gpu_canvas.h"
 #include "platform/desktop/image.h"
@@ -54,14 +58,14 @@ int forgiveTheLostWindow(Display* display, XErrorEvent* error) {
     return otherErrors != nullptr ? otherErrors(display, error) : 0;
 }
 
-/// On X, the window's id, whose DestroyNotify SDL then passes on. 0 elsewhere.
-::Window watchForDestruction(SDL_Window* window) {
+/// On X, the window's id, whose DestroyNotify SDL then passes on, and its connection. None elsewhere.
+std::pair<::Window, Display*> watchForDestruction(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return 0;
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     forgivenWindow = info.info.x11.window;
-    return info.info.x11.window;
+    return {info.info.x11.window, info.info.x11.display};
 }
 
 struct Video {
@@ -105,14 +109,16 @@ SDL_Rect firstSize() {
 
 struct Window::Parts {
     Video video;
-    ::Window x11Window = 0;  ///< 0 but on X.
+    ::Window x11Window = 0;                           ///< 0 but on X.
+    Display* x11 = nullptr;                           ///< Null but on X.
+    std::chrono::steady_clock::time_point lastHeard;  ///< When the display last had something for it.
     Owned<SDL_Window, SDL_DestroyWindow> window;
     std::unique_ptr<Canvas> canvas;
     Owned<SDL_Cursor, SDL_FreeCursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
     Cursor cursor = Cursor::arrow;
 };
 
-Window::Window(const std::string& title) : parts_(std::make_unique<Parts>()) {
+Window::Window(const std::string& title, bool shown) : parts_(std::make_unique<Parts>()) {
     const SDL_Rect size = firstSize();
     // Hidden at first, since choosing a canvas may make SDL build the window anew.
     SDL_Window* window =
@@ -120,12 +126,18 @@ Window::Window(const std::string& title) : parts_(std::make_unique<Parts>()) {
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) throw sdlError("cannot open a window");
     parts_->window.reset(window);
+    if (shown) show();
+}
+
+void Window::show() {
+    if (parts_->canvas) return;
+    SDL_Window* window = parts_->window.get();
     parts_->canvas = makeGpuCanvas(window);
     keepGraphicsDriversLoaded();
     if (!parts_->canvas) parts_->canvas = std::make_unique<SurfaceCanvas>(window);
     SDL_SetWindowMinimumSize(window, toSdl(stageArea).w / 4, toSdl(stageArea).h / 4);
     SDL_ShowWindow(window);
-    parts_->x11Window = watchForDestruction(window);
+    std::tie(parts_->x11Window, parts_->x11) = watchForDestruction(window);
     setTyping(false);
 }
 
@@ -150,6 +162,40 @@ Point Window::toStage(int x, int y) const {
     int height = 1;
     SDL_GetWindowSize(parts_->window.get(), &width, &height);
     return {(x + 0.5) * stageArea.width / width, (y + 0.5) * stageArea.height / height};
+}
+
+bool Window::await(std::chrono::milliseconds timeout, std::span<const Watch> watches) {
+    const int wait = std::max(0, static_cast<int>(timeout.count()));
+    std::vector<pollfd> ready;
+    for (const Watch& watch : watches) ready.push_back({.fd = watch.descriptor, .events = POLLIN});
+    const auto serve = [&] {
+        for (std::size_t i = 0; i < watches.size(); ++i) {
+            if (ready[i].revents != 0) watches[i].ready();
+        }
+    };
+    Display* display = parts_->x11;
+    if (display == nullptr) {
+        // Elsewhere SDL's own wait has to do, and the watches are looked at as it ends.
+        const bool events = SDL_WaitEventTimeout(nullptr, wait) != 0;
+        if (::poll(ready.data(), ready.size(), 0) > 0) serve();
+        return events;
+    }
+    const auto heard = [this] {
+        parts_->lastHeard = std::chrono::steady_clock::now();
+        return true;
+    };
+    // What the server sent may have been read already, by a call that waited for a reply, such as a frame's.
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE ||
+        XEventsQueued(display, QueuedAfterReading) > 0)
+        return heard();
+    ready.push_back({.fd = ConnectionNumber(display), .events = POLLIN});
+    // A signal cuts it short, and SDL makes an event of it.
+    if (::poll(ready.data(), ready.size(), wait) < 0) return true;
+    serve();
+    if (ready.back().revents != 0) return heard();
+    // SDL holds a change of focus back for a moment, in case its undoing follows, and hands it on only as it
+    // next takes events.
+    return std::chrono::steady_clock::now() - parts_->lastHeard < 1s;
 }
 
 bool Window::setIcon(const std::string& picture) {

@@ -155,6 +155,28 @@ TEST_F(Level7, SlateIsWipedAsTheStrongboxOpensInTheKitchen) {
     EXPECT_TRUE(guide.holds("puzzlesolved4 m2@end"));
 }
 
+// The room shows the towel over the slate until the first look, so that look must be seen to pull it aside;
+// a later look finds it aside at once.
+TEST_F(Level7, SlateTowelIsPulledAsideOnTheFirstLookOnly) {
+    const Symbol* slate = player.stage().art().find("level7/slate");
+    ASSERT_NE(slate, nullptr);
+    const auto frameShown = [&] {
+        int frame = 0;
+        player.clip("dc").forEach([&](const Clip& clip) {
+            if (&clip.symbol() == slate) frame = clip.currentFrame();
+        });
+        return frame;
+    };
+    guide.start();
+    guide.run("in f1; now tap dor.d2");
+    EXPECT_TRUE(guide.holds("seen_1"));
+    EXPECT_LT(frameShown(), slate->frameOf("end"));
+    guide.run("settle");
+    EXPECT_EQ(frameShown(), slate->frameOf("end"));
+    guide.run("tap Down_btn; now tap dor.d2");
+    EXPECT_EQ(frameShown(), slate->frameOf("end"));
+}
+
 // A pull while the wheel swings back is lost, so the grips glow for exactly that long.
 TEST_F(Level7, StrongboxGripsGlowWhileThePullsAreShut) {
     guide.startFrom(wheelFitted);

@@ -7,6 +7,21 @@
 
 namespace sevenlock::level7 {
 
+namespace {
+
+/// Notes that the slate's clue has been shown, and plays the towel off it the first time.
+struct TowelPulledAside {
+    Flag seen;
+
+    bool done(const Level& level) const { return level.isSet(seen); }
+    void arm(Content& content) const {
+        content.level().set(seen);
+        content.advance();
+    }
+};
+
+}  // namespace
+
 void bindKitchen(Library& library) {
     library.bind<Content>("haft_spot", looseItem(Item::haft, &Vars::wood_taken));
     library.bind<Content>("green_glass_spot", looseItem(Item::greenGlass, &Vars::glass_taken));
@@ -22,7 +37,8 @@ void bindKitchen(Library& library) {
                           });
     library.bind<RoomMirror>("cupboard_mirror", {&Vars::puzzlesolved2});
 
-    library.bind<Content>("slate", {{1, ClueMarker{&Vars::seen_1}}});
+    // The first look pulls the towel aside, as the room then shows it; later looks find it aside already.
+    library.bind<Content>("slate", {{1, TowelPulledAside{&Vars::seen_1}}});
     library.bind<RoomMirror>("slate_mirror",
                              {
                                  .done = &Vars::puzzlesolved4,

@@ -135,17 +135,22 @@ const std::vector<Damage> damages{
 };
 // clang-format on
 
+/// The checked-in game of a level, changed so, in the slot of a fresh player's storage.
+std::string changedCheckedInGame(const Damage& change, PlayerOptions& options) {
+    const std::string slot = Player().slotOf(change.level);
+    SlotData game = decodeSlot(readFile(std::string(SAVES_FOLDER) + "/" + slot + ".json")).value();
+    change.change(game);
+    return options.memory.files[slot] = encodeSlot(game);
+}
+
 TEST(DamagedSave, IsSetAsideAndContinueIsGreyed) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.what);
         PlayerOptions options;
-        const std::string slot = Player().slotOf(damage.level);
-        SlotData game = decodeSlot(readFile(std::string(SAVES_FOLDER) + "/" + slot + ".json")).value();
-        damage.change(game);
-        options.memory.files[slot] = encodeSlot(game);
+        const std::string game = changedCheckedInGame(damage, options);
         Player player(std::move(options));
         EXPECT_THROW(player.resume(damage.level), NoSavedGame);
-        EXPECT_EQ(player.memory().filesSetAside[slot], encodeSlot(game));
+        EXPECT_EQ(player.memory().filesSetAside[player.slotOf(damage.level)], game);
     }
 }
 
@@ -163,10 +168,7 @@ TEST(ChangedSave, ThatPlayCouldHaveWrittenIsContinuedAndCanBeFinished) {
     for (const Damage& change : reachable) {
         SCOPED_TRACE(change.what);
         PlayerOptions options;
-        const std::string slot = Player().slotOf(change.level);
-        SlotData game = decodeSlot(readFile(std::string(SAVES_FOLDER) + "/" + slot + ".json")).value();
-        change.change(game);
-        options.memory.files[slot] = encodeSlot(game);
+        changedCheckedInGame(change, options);
         Player player(std::move(options));
         player.resume(change.level);
         player.finish();

@@ -142,9 +142,10 @@ TEST_F(Level5, EscapeWaitsForTheExitPanelAndTakesNoOtherItem) {
 
     Player other;
     Guide continued(other, 5);
-    continued.startFrom({{"lastFrame", 10}, {"but1_hitted", true}, {"array", List{25}}});
-    continued.run("now tap Right_btn; await open30");
-    EXPECT_TRUE(continued.holds("array~25 gameStatus"));
+    continued.startFrom(
+        {{"lastFrame", 10}, {"but1_hitted", true}, {"pieace1_taken", true}, {"array", List{5}}});
+    continued.run("tap md5; now tap Right_btn; await open30");
+    EXPECT_TRUE(continued.holds("array~5 gameStatus")) << "pressed last, and kept";
     EXPECT_FALSE(other.clip("Left_btn").visible()) << "no way back is drawn over the escape";
 }
 

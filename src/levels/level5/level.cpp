@@ -81,8 +81,12 @@ Level5::Level5(const LevelContext& context, Vars& vars)
 
 void Level5::enterRoom(bool firstOfRun) {
     HotspotLevel::enterRoom(firstOfRun);
-    // The escape begins with the sound of the key being spent, and with nothing selected.
-    if (currentLabel() == "f10" && vars<Vars>().but1_hitted && !vars<Vars>().open30) spendPressedItem();
+    // The escape begins with the sound of the key being spent, and with nothing selected. The key left the
+    // strip when it was used; an item pressed since then, as after a continue, stays held.
+    if (currentLabel() == "f10" && vars<Vars>().but1_hitted && !vars<Vars>().open30) {
+        playSound("Button");
+        removeFromStrip(Item::masterKey);
+    }
 }
 
 void Level5::examine(int item) {

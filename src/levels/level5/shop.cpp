@@ -51,12 +51,13 @@ void bindShop(Library& library) {
                                                              .solved = &Vars::puzzlesolved1,
                                                              .onSolve = retireHotspot(&Vars::MArr1, 2)}},
                                         });
-    library.bind<RoomMirror>(
-        "stone_tray_mirror",
-        {
-            .done = &Vars::puzzlesolved1,
-            .details = {{"s1", &Vars::red1_hitted}, {"s2", &Vars::red2_hitted}, {"s3", &Vars::red3_hitted}},
-        });
+    library.bind<RoomMirror>("stone_tray_mirror", {
+                                                      .done = &Vars::puzzlesolved1,
+                                                      .details = {{"s1", &Vars::red1_hitted},
+                                                                  {"s2", &Vars::red2_hitted},
+                                                                  {"s3", &Vars::red3_hitted},
+                                                                  {"ask", &Vars::all_red}},
+                                                  });
 
     const Hoard safe{{Item::pearlButton, &Vars::tsr1_taken}, {Item::tracing, &Vars::tsr2_taken}};
     library.bind<Content>("wall_safe", {{1, CoverClip{&Vars::open22}}, {"end", safe}});

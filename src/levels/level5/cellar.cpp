@@ -67,12 +67,14 @@ void bindCellar(Library& library) {
         });
     library.bind<RoomMirror>("board_power", {&Vars::puzzlesolved1});
     library.bind<RoomMirror>("board_veil", {&Vars::puzzlesolved1});
-    library.bind<RoomMirror>("cable_board_mirror", {
-                                                       .done = &Vars::puzzlesolved2,
-                                                       .taken = &Vars::cutter_taken,
-                                                       .details = {{"dead", unless(&Vars::puzzlesolved1)},
-                                                                   {"live", &Vars::puzzlesolved1}},
-                                                   });
+    library.bind<RoomMirror>("cable_board_mirror",
+                             {
+                                 .done = &Vars::puzzlesolved2,
+                                 .taken = &Vars::cutter_taken,
+                                 .details = {{"dead", unless(&Vars::puzzlesolved1)},
+                                             {"live", &Vars::puzzlesolved1},
+                                             {"unpowered", unless(&Vars::puzzlesolved1)}},
+                             });
 
     library.bind<Content>("ice_block", {
                                            {1, UseTarget{Item::laser, &Vars::lcd_hitted}},

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "support/fixtures.h"
 
 namespace sevenlock {
@@ -38,7 +40,11 @@ struct FaultyFiles final : FileSystem {
     long write(int file, std::string_view bytes) override {
         return fails("write") ? -1 : FileSystem::write(file, bytes.substr(0, 8));
     }
-    int sync(int /*file*/) override { return fails("sync") ? -1 : 0; }
+    std::function<void()> onSync;
+    int sync(int /*file*/) override {
+        if (onSync) onSync();
+        return fails("sync") ? -1 : 0;
+    }
     int close(int file) override { return FileSystem::close(file) < 0 || fails("close") ? -1 : 0; }
     int rename(const std::string& from, const std::string& to) override {
         return fails("rename") ? -1 : FileSystem::rename(from, to);
@@ -170,6 +176,14 @@ TEST_F(FileStorageTest, HoldsWhatItLastWroteOrReadUntilTheFileChanges) {
     another.write("game", older);
     another.erase("game");
     EXPECT_FALSE(another.holds("game", older));
+
+    // Gone while the folder's sync still runs: the next save of the same game writes it again.
+    int syncs = 0;
+    files->onSync = [&] {
+        if (++syncs == 2) std::filesystem::remove(folder / "game.json");
+    };
+    ASSERT_TRUE(storage.write("game", older));
+    EXPECT_FALSE(storage.holds("game", older));
 }
 
 // Whole for all that anyone knows: the player may mend the permissions and continue.

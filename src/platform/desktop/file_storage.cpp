@@ -113,12 +113,17 @@ void FileStorage::finish(Job job) {
             failure = failureText("save", path);
             files_->remove(job.temporary);
         } else {
+            // Known as landed at once: the folder's sync can take a while, and the file may go in the
+            // meantime.
+            {
+                const std::scoped_lock lock(mutex_);
+                if (const auto known = known_.find(job.slot); known != known_.end()) {
+                    known->second.file = signatureOf(path);
+                    known->second.landing = false;
+                }
+            }
             const std::string unsynced = syncFolder();
             const std::scoped_lock lock(mutex_);
-            if (const auto known = known_.find(job.slot); known != known_.end()) {
-                known->second.file = signatureOf(path);
-                known->second.landing = false;
-            }
             if (!unsynced.empty()) failures_.emplace_back(std::string(), unsynced);
             return;
         }
@@ -195,8 +200,11 @@ FileStorage::Signature FileStorage::signatureOf(const std::string& path) {
 bool FileStorage::holds(std::string_view slot, const SlotData& data) {
     const std::scoped_lock lock(mutex_);
     const auto known = known_.find(slot);
-    return known != known_.end() && known->second.data == data &&
-           (known->second.landing || known->second.file == signatureOf(pathOf(slot)));
+    if (known == known_.end() || known->second.data != data) return false;
+    if (known->second.landing) return true;
+    // A file that is gone holds nothing, even if it was already gone when its write was known to have landed.
+    const Signature now = signatureOf(pathOf(slot));
+    return now != Signature{} && now == known->second.file;
 }
 
 void FileStorage::remember(std::string_view slot, const SlotData& data) {

@@ -47,6 +47,15 @@ int numberOfPictureFile(std::string_view file) {
 
 bool HitMask::at(int column, int row) const {
     if (column < 0 || column >= columns || row < 0 || row >= rows) return false;
+    if (!bands.empty()) {
+        const auto band =
+            std::ranges::upper_bound(bands, row, {}, [](const Band& each) { return each.firstRow; }) - 1;
+        const auto from = edges.begin() + band->firstEdge;
+        const auto to =
+            std::next(band) == bands.end() ? edges.end() : edges.begin() + std::next(band)->firstEdge;
+        // Within a solid run when an odd number of edges lie at or before it.
+        return (std::upper_bound(from, to, column) - from) % 2 == 1;
+    }
     const std::size_t index = static_cast<std::size_t>(row) * columns + column;
     return ((bits[index / 8] >> (index % 8)) & 1) != 0;
 }

@@ -15,9 +15,19 @@ namespace sevenlock {
 
 /// Where a picture is solid, one bit a cell, stretched over the picture's area.
 struct HitMask {
+    /// Rows that are alike, as the art stores them: where they start, and where their edges start in `edges`.
+    struct Band {
+        int firstRow;
+        std::uint32_t firstEdge;
+    };
+
     int columns = 0;
     int rows = 0;
     std::vector<std::uint8_t> bits;  ///< Row after row without padding, lowest bit first.
+    /// Or, as read from the art, which keeps every level's masks while it is loaded: bands of rows, each with
+    /// the columns at which its runs of solid and clear cells change, a solid run first.
+    std::vector<Band> bands;
+    std::vector<std::uint16_t> edges;
 
     bool at(int column, int row) const;
 };

@@ -163,12 +163,6 @@ void writeMask(Writer& out, const HitMask& mask) {
     }
 }
 
-void setBits(std::vector<std::uint8_t>& bits, std::size_t from, std::size_t end) {
-    for (; from < end && from % 8 != 0; ++from) bits[from / 8] |= 1U << (from % 8);
-    for (; from < end && end % 8 != 0; --end) bits[(end - 1) / 8] |= 1U << ((end - 1) % 8);
-    std::fill(bits.data() + from / 8, bits.data() + end / 8, 0xff);
-}
-
 }  // namespace
 
 class Timelines::Reader {
@@ -203,21 +197,17 @@ public:
     std::string_view text() { return take(count()); }
     Rect rect() { return {number(), number(), number(), number()}; }
     std::optional<Rect> optionalRect() { return flag() ? std::optional(rect()) : std::nullopt; }
+    /// As its bands, which take a fraction of the memory of a bit for each cell.
     HitMask mask() {
         HitMask mask{.columns = upTo(largestSide), .rows = upTo(largestSide)};
-        const std::size_t columns = mask.columns;
-        mask.bits.resize((columns * mask.rows + 7) / 8);
-        std::vector<std::size_t> edges;
         for (int row = 0; row < mask.rows;) {
-            const int bandEnd = row + upTo(mask.rows - row);
-            edges.resize(count());
-            std::size_t column = 0;
-            for (std::size_t& edge : edges) edge = column += upTo(columns - column);
-            edges.push_back(columns);
-            for (; row < bandEnd; ++row) {
-                for (std::size_t edge = 1; edge < edges.size(); edge += 2) {
-                    setBits(mask.bits, row * columns + edges[edge - 1], row * columns + edges[edge]);
-                }
+            mask.bands.push_back({row, static_cast<std::uint32_t>(mask.edges.size())});
+            row += upTo(mask.rows - row);
+            const std::size_t edges = count();
+            int column = 0;
+            for (std::size_t edge = 0; edge < edges; ++edge) {
+                column += upTo(mask.columns - column);
+                mask.edges.push_back(static_cast<std::uint16_t>(column));
             }
         }
         return mask;

@@ -126,7 +126,13 @@ TEST(ArtFormat, AHitMaskComesBackCellForCell) {
             if (random() % 20 == 0) solid = !solid;
             if (solid) mask.bits[cell / 8] |= 1U << (cell % 8);
         }
-        EXPECT_EQ(decodePicture(encodePicture({.mask = mask})).mask.bits, mask.bits) << columns;
+        const HitMask read = decodePicture(encodePicture({.mask = mask})).mask;
+        ASSERT_EQ(std::pair(read.columns, read.rows), std::pair(mask.columns, mask.rows));
+        for (int row = 0; row < mask.rows; ++row) {
+            for (int column = 0; column < mask.columns; ++column)
+                EXPECT_EQ(read.at(column, row), mask.at(column, row))
+                    << columns << ' ' << column << ' ' << row;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <deque>
 #include <list>
 #include <map>
 #include <optional>
@@ -263,13 +264,18 @@ struct Unplanned {
     double megabytes = 0;
 };
 
-/// A level played without a window, as if every picture were decoded at once: the frames that would still
-/// wait are those whose pictures the list of expected pictures ranked too far down to fit the budgets. It
-/// takes a second, where `measureLevel` takes minutes, so it is the quick test of a change to the order.
+/// A level played without a window, with the pictures decoded as fast as the decoders go, in the order of the
+/// list, at the pace of `ShownPlayer`: the frames that would still wait are those whose pictures the list
+/// ranked too far down to fit the budgets, or too low to be decoded by the time they show. It takes a second,
+/// where `measureLevel` takes minutes, so it is the quick test of a change to the order.
 void reportPlan(int level) {
     Player player;
     Lookahead lookahead;
     LruCache<int, bool> decoded(pictureBudget + smallPictureBudget);
+    // What the last list chose that is not decoded yet, in its order, and what the decoders have done of
+    // the first.
+    std::deque<const Picture*> queue;
+    double decodedBytes = 0;
     std::vector<const Picture*> shown;
     int wayChanges = -1;
     std::vector<Likely> lastList;
@@ -278,6 +284,17 @@ void reportPlan(int level) {
     int heldBack = 0;
     // As in `measureLevel`, the first room comes unseen, with a second to decode it.
     bool counts = false;
+    const auto decodeFor = [&](Player::Duration time) {
+        decodedBytes += static_cast<double>(time.count()) *
+                        (PictureCache::decoders * PictureCache::decodedInAMillisecond);
+        while (!queue.empty() && decodedBytes >= static_cast<double>(PictureCache::bytesOf(*queue.front()))) {
+            decodedBytes -= static_cast<double>(PictureCache::bytesOf(*queue.front()));
+            if (!decoded.contains(queue.front()->id))
+                decoded.insert(queue.front()->id, true, PictureCache::bytesOf(*queue.front()));
+            queue.pop_front();
+        }
+        if (queue.empty()) decodedBytes = 0;
+    };
     const auto frame = [&] {
         const Drawing drawing = player.stage().draw();
         std::vector<const Picture*> pictures;
@@ -315,7 +332,7 @@ void reportPlan(int level) {
                 entry.fewestSteps = listed->steps;
             entry.megabytes += static_cast<double>(PictureCache::bytesOf(*picture)) / megabyte;
         }
-        if (counts && missing > megabyte / 8) {
+        if (counts && missing > PictureCache::decodedInAMillisecond) {
             ++heldBack;
             for (const auto& [where, clip] : late) {
                 Unplanned& entry = byClip[where];
@@ -328,26 +345,40 @@ void reportPlan(int level) {
         shown = pictures;
         lastList = lookahead.likelyPictures(player.stage().root(), drawing);
         const auto chosen = withinBudgets(lastList, pictureBudget, smallPictureBudget);
+        // As `PictureCache::expect`: backwards, so that the likeliest count as the most recently used. A
+        // decoder goes on with the picture that it has begun.
+        const Picture* begun = decodedBytes > 0 ? queue.front() : nullptr;
+        queue.clear();
         std::for_each(chosen.rbegin(), chosen.rend(), [&](const Picture* picture) {
-            if (decoded.find(picture->id) == nullptr)
-                decoded.insert(picture->id, true, PictureCache::bytesOf(*picture));
+            if (decoded.find(picture->id) == nullptr) queue.push_front(picture);
         });
+        if (begun != nullptr) {
+            std::erase(queue, begun);
+            queue.push_front(begun);
+        }
     };
+    // As in `ShownPlayer::play`: a frame of a wait is followed after a frame's time, that of an input at
+    // once.
+    Player::Duration sinceLastFrame{};
     for (const Line& line : linesOf(traceOf(fmt::format("start {}\nfinish", level)))) {
         const auto words = split(line.text);
         if (words[0] == "wait") {
-            for (Player::Duration left(wholeNumber(words[1])); left > 0ms; left -= 16ms) {
-                player.wait(std::min<Player::Duration>(left, 16ms));
+            for (Player::Duration left(wholeNumber(words[1])); left > 0ms; left -= framePeriod) {
+                player.wait(std::min<Player::Duration>(left, framePeriod));
+                decodeFor(sinceLastFrame);
                 frame();
+                sinceLastFrame = framePeriod;
             }
         } else {
             player.run(line);
             counts = words[0] != "start";
+            decodeFor(sinceLastFrame + (words[0] == "press" ? glance : 0ms));
             frame();
+            sinceLastFrame = words[0] == "start" ? Player::Duration(1s) : 0ms;
         }
     }
-    fmt::print("level {}: {} of {} frames would wait with every picture decoded at once\n", level, heldBack,
-               frames);
+    fmt::print("level {}: {} of {} frames would wait with the pictures decoded as fast as the decoders go\n",
+               level, heldBack, frames);
     std::vector<std::pair<std::string, Unplanned>> worst(byClip.begin(), byClip.end());
     std::ranges::stable_sort(worst, std::greater{}, [](const auto& entry) { return entry.second.frames; });
     worst.resize(std::min<std::size_t>(worst.size(), 12));

@@ -10,10 +10,6 @@
 namespace sevenlock {
 namespace {
 
-constexpr Player::Duration framePeriod = 16ms;
-/// A trace taps the instant that it can. A quick player takes this long, while pictures are decoded ahead.
-constexpr auto glance = 250ms;
-
 /// Whether a timeline shows the picture on its current frame, itself or through groups without timelines.
 bool shows(const Symbol& symbol, int frame, const Picture* picture) {
     return std::ranges::any_of(symbol.placements, [&](const Placement& placement) {

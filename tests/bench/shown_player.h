@@ -12,6 +12,12 @@ namespace sevenlock {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// A frame of a wait, which the next follows after this long. The frame of an input is followed at once.
+inline constexpr Player::Duration framePeriod{16};
+/// A trace taps the instant that it can. A quick player takes this long before a press, while pictures are
+/// decoded ahead.
+inline constexpr Player::Duration glance{250};
+
 /// The path and frame of the clip that shows a picture.
 std::string whereShown(Clip& root, const Picture* picture);
 

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "levels/level6/state.h"
 #include "support/lock_cases.h"
 
 namespace sevenlock {
@@ -231,6 +234,32 @@ TEST(Level6Desk, DotsViewLightsTheChartLampOnlyWithTheCartridgeIn) {
         guide.run("tap dds");
         EXPECT_TRUE(guide.holds(fitted ? "mc.cc@2 ?cls" : "mc.cc@1 ?cls")) << fitted;
     }
+}
+
+// So that a page's highlights are decoded before the arrow turns to it.
+TEST(Level6Views, TheTabletsPagesTellTheFrameThatTheirHighlightsComeOn) {
+    Player player;
+    Guide guide{player, 6};
+    guide.startFrom({{"array", List{static_cast<int>(level6::Item::tablet)}}});
+    guide.run("examine " + std::to_string(static_cast<int>(level6::Item::tablet)));
+    Clip& pages = player.clip("red.panel.rr");
+    std::vector<const Symbol*> highlights;
+    for (int k = 1; k <= 4; ++k)
+        highlights.push_back(player.stage().art().find(numbered("level6/highlight", k)));
+    int seen = 0;
+    for (int page = 2; page <= pages.totalFrames(); ++page) {
+        std::map<const Symbol*, int> told;
+        for (const Symbol* highlight : highlights) told[highlight] = pages.arrivalFrame(*highlight);
+        player.tap("red.panel.s2");
+        ASSERT_EQ(pages.currentFrame(), page);
+        pages.forEach([&](const Clip& clip) {
+            if (!told.contains(&clip.symbol())) return;
+            EXPECT_EQ(clip.currentFrame(), told[&clip.symbol()]) << clip.path();
+            ++seen;
+        });
+        player.settle();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace

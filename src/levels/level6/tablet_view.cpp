@@ -24,6 +24,16 @@ class TabletView : public Clip {
 
 constexpr int highlights = 4;
 
+/// A letter's highlight, which the pages play from frame 2 as each page comes.
+class PageHighlight : public PlainAnimation {
+public:
+    using PlainAnimation::PlainAnimation;
+
+    static int arrivalFrame(const Config& /*steps*/, const Symbol& /*symbol*/, const Clip& /*where*/) {
+        return 2;
+    }
+};
+
 class TabletPages : public LevelClip {
     void onFrame(int frame) override {
         if (frame == totalFrames()) level().set(&Vars::letters_seen);
@@ -38,7 +48,7 @@ class TabletPages : public LevelClip {
 void bindTabletView(Library& library) {
     library.bind<TabletView>("tablet_view");
     library.bind<TabletPages>("tablet_pages");
-    for (int k = 1; k <= highlights; ++k) library.bind<PlainAnimation>(numbered("highlight", k));
+    for (int k = 1; k <= highlights; ++k) library.bind<PageHighlight>(numbered("highlight", k), {});
 }
 
 }  // namespace sevenlock::level6

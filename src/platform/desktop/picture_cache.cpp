@@ -9,13 +9,6 @@
 #include "platform/desktop/sdl_support.h"
 
 namespace sevenlock {
-namespace {
-
-constexpr int workerCount = 2;
-/// About a millisecond's worth.
-constexpr std::size_t decodedInAMoment = megabyte / 8;
-
-}  // namespace
 
 PictureCache::Job::Job(const Picture& picture)
     : id(picture.id), file(picture.file), width(picture.pixelWidth), height(picture.pixelHeight) {}
@@ -41,7 +34,7 @@ void giveBackDroppedPictures() {
 
 PictureCache::PictureCache(ReadPicture read, std::size_t budget, std::size_t smallBudget)
     : read_(std::move(read)), budget_(budget), smallBudget_(smallBudget), images_(budget + smallBudget) {
-    for (int i = 0; i < workerCount; ++i) {
+    for (int i = 0; i < decoders; ++i) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
 }
@@ -57,7 +50,7 @@ bool PictureCache::need(const std::vector<const Picture*>& pictures) {
         missing.push_back(picture);
         missingBytes += PictureCache::bytesOf(*picture);
     }
-    const bool inTime = missingBytes <= decodedInAMoment;
+    const bool inTime = missingBytes <= decodedInAMillisecond;
     // Why, only for those who ask: as things stood before this frame asked for them.
     late_.clear();
     if (!inTime) {

@@ -89,6 +89,11 @@ public:
     /// What it takes once decoded.
     static std::size_t bytesOf(const Picture& picture);
 
+    /// The threads that decode ahead.
+    static constexpr int decoders = 2;
+    /// What one of them decodes in a millisecond, about.
+    static constexpr std::size_t decodedInAMillisecond = megabyte / 8;
+
 private:
     /// A copy, so that no thread depends on how long the art lives.
     struct Job {

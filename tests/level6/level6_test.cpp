@@ -176,8 +176,8 @@ TEST_F(Level6, TakenSeedlingLeavesTheNurseryEmpty) {
     EXPECT_TRUE(guide.holds("plant_taken array~10 !mc.sk@1")) << "the lock's last frame has no seedling";
 }
 
-// The room shows the robot awake once its card is gone, so its close-up must wake it there and then.
-TEST_F(Level6, RobotWakesInItsCloseUpAsItsCardIsTaken) {
+// The room shows the robot switched off once its card is gone, so its close-up must switch it off there and then.
+TEST_F(Level6, RobotSwitchesOffInItsCloseUpAsItsCardIsTaken) {
     guide.startFrom({{"lastFrame", 5}});
     guide.run("tap m1");
     EXPECT_TRUE(guide.holds("mc.face@1 ?mc.sk"));

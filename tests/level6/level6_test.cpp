@@ -176,7 +176,7 @@ TEST_F(Level6, TakenSeedlingLeavesTheNurseryEmpty) {
     EXPECT_TRUE(guide.holds("plant_taken array~10 !mc.sk@1")) << "the lock's last frame has no seedling";
 }
 
-// The room shows the robot switched off once its card is gone, so its close-up must switch it off there and then.
+// The room shows the robot switched off once its card is gone, so its close-up must switch it off then too.
 TEST_F(Level6, RobotSwitchesOffInItsCloseUpAsItsCardIsTaken) {
     guide.startFrom({{"lastFrame", 5}});
     guide.run("tap m1");

@@ -89,7 +89,7 @@ void bindLaboratory(Library& library) {
                     {.name = "desk",
                      .open = &Vars::mist_gone,
                      .shut = {&Vars::key_taken1, &Vars::dots_used, &Vars::all_angles},
-                     .look = {{&Vars::cod_hitted}, {{"sk", &Vars::key_taken1}}}},
+                     .look = {{&Vars::cod_hitted, &Vars::all_angles}, {{"sk", &Vars::key_taken1}}}},
                     {.name = "nursery",
                      .open = &Vars::mist_gone,
                      .shut = &Vars::plant_taken,

@@ -63,9 +63,11 @@ void ShownPlayer::play(std::string_view trace) {
                 std::this_thread::sleep_until(next);
             }
         } else if (words[0] == "start") {
-            // It passes the pages unseen, so its first room is not a frame that a player would get.
+            // It passes the pages unseen, so its first room is not a frame that a player would get. It is
+            // drawn all the same, or the first frame timed would be the one that makes the canvas.
             player_.run(line);
-            renderer_.show(player_.stage());
+            while (renderer_.show(player_.stage()) == Renderer::Outcome::heldBack)
+                std::this_thread::sleep_for(1ms);
             std::this_thread::sleep_for(1s);
         } else {
             if (words[0] == "press") std::this_thread::sleep_for(glance);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace sevenlock {
 namespace {
 
@@ -19,19 +22,19 @@ TEST(HalvedCache, KeepsWhatAFrameDrawsSmallWithinItsBudgetAndOnlyForItsOwnImage)
     SharedImage green = filled(0xFF00FF00);
 
     cache.beginFrame();
-    const std::weak_ptr<const Image> redHalf = cache.get(red);
+    const std::weak_ptr<const Image> redHalf = cache.get(red, 1);
     EXPECT_EQ(redHalf.lock()->width(), 20);
     EXPECT_EQ(redHalf.lock()->row(10)[10], 0xFFFF0000);
-    EXPECT_EQ(cache.get(red), redHalf.lock()) << "made once";
+    EXPECT_EQ(cache.get(red, 1), redHalf.lock()) << "made once";
     // One frame may need more than the budget.
-    cache.get(blue);
-    cache.get(green);
+    cache.get(blue, 1);
+    cache.get(green, 1);
     EXPECT_FALSE(redHalf.expired());
     EXPECT_EQ(cache.bytes(), 3 * half);
 
     cache.beginFrame();
-    cache.get(green);
-    cache.get(filled(0xFF000000));
+    cache.get(green, 1);
+    cache.get(filled(0xFF000000), 1);
     EXPECT_TRUE(redHalf.expired()) << "used longest ago";
     EXPECT_LE(cache.bytes(), 2 * half);
 
@@ -40,8 +43,25 @@ TEST(HalvedCache, KeepsWhatAFrameDrawsSmallWithinItsBudgetAndOnlyForItsOwnImage)
     green.reset();
     const SharedImage white = filled(0xFFFFFFFF);
     cache.beginFrame();
-    EXPECT_EQ(cache.get(white)->row(0)[0], 0xFFFFFFFF)
+    EXPECT_EQ(cache.get(white, 1)->row(0)[0], 0xFFFFFFFF)
         << (white.get() == before ? "at the same address" : "");
+}
+
+TEST(HalvedCache, AFrameThatMayNotWaitHasTheNearestCopyWhileTheRestIsMadeBesideIt) {
+    HalvedCache cache(megabyte);
+    const SharedImage red = filled(0xFFFF0000);
+    cache.beginFrame();
+    EXPECT_EQ(cache.nearest(red, 3), red) << "nothing is made on the caller's time";
+    for (int i = 0; i < 1000 && cache.made() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(cache.made(), 1);
+
+    const SharedImage eighth = cache.nearest(red, 3);
+    EXPECT_EQ(eighth->width(), 5);
+    EXPECT_EQ(eighth->row(2)[2], 0xFFFF0000);
+    EXPECT_EQ(cache.get(red, 3), eighth) << "the same copies serve either way";
+    EXPECT_EQ(cache.nearest(red, 2)->width(), 10);
+    EXPECT_EQ(cache.made(), 1);
 }
 
 }  // namespace

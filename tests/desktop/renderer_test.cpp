@@ -4,8 +4,10 @@
 
 #include <deque>
 #include <future>
+#include <thread>
 
 #include "platform/desktop/software_canvas.h"
+#include "platform/stage.h"
 #include "support/fixtures.h"
 
 namespace sevenlock {
@@ -82,6 +84,38 @@ TEST_F(RendererTest, FineDetailDoesNotSparkleWhenShownSmall) {
                          .matrix = Pose{100.3, 100, 0.3, 0.3, rotation}.matrix()}});
         for (int x = 97; x < 104; ++x) EXPECT_NEAR(at(x, 100) & 255, 128, 2) << x;
     }
+}
+
+/// The game's frames never wait for a picture's smaller copies: they draw from a larger one, and again once
+/// theirs are made.
+TEST_F(RendererTest, AShownFrameDrawsWhatIsSmallFromALargerCopyUntilItsOwnIsMade) {
+    struct : Art {
+        Symbol symbol;
+        const Symbol* find(std::string_view /*fullName*/) override { return &symbol; }
+    } art;
+    const Picture* fine = picture({-20, -20, 40, 40}, black, white);
+    art.symbol.placements.push_back(
+        {.picture = fine, .pose = {.x = 100, .y = 100, .scaleX = 0.2, .scaleY = 0.2}});
+    FailureLog log;
+    Stage stage(art, log, 1);
+    stage.root().add("level/level");
+    const auto shownUntil = [&](Renderer::Outcome wanted) {
+        for (int i = 0; i < 1000; ++i) {
+            if (renderer->show(stage) == wanted) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(shownUntil(Renderer::Outcome::drawn));
+    EXPECT_TRUE(renderer->sharpening());
+    ASSERT_TRUE(shownUntil(Renderer::Outcome::drawn)) << "drawn again though nothing moved";
+    EXPECT_FALSE(renderer->sharpening());
+    EXPECT_EQ(renderer->show(stage), Renderer::Outcome::unchanged);
+
+    SoftwareCanvas waited(800, 480);
+    Renderer(waited, assets.path(), read).draw(stage.draw());
+    EXPECT_TRUE(std::equal(waited.image().row(0), waited.image().row(480), canvas.image().row(0)));
 }
 
 TEST_F(RendererTest, RedrawingOnlyTheChangesGivesTheSamePicture) {

@@ -97,7 +97,7 @@ void MainLoop::draw() {
     // Sleeps are rounded up, so aim a little early: a screen that makes us wait for it then sets the pace.
     nextFrame_ = Clock::now() + window_.refreshPeriod() - 1ms;
     const Renderer::Outcome outcome = renderer_.show(stage_);
-    drawPending_ = outcome == Renderer::Outcome::heldBack;
+    drawPending_ = outcome == Renderer::Outcome::heldBack || renderer_.sharpening();
     if (outcome == Renderer::Outcome::drawn && shown_) std::exchange(shown_, {})();
 }
 

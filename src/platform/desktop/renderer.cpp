@@ -82,7 +82,12 @@ Renderer::Outcome Renderer::render(const Drawing& drawing, bool waits) {
     halves_.beginFrame();
     typesetter_.beginFrame();
     std::vector<Placed> next = place(drawing);
-    const Rect changed = drawnArea_ == canvas_.area() ? changeTo(next) : canvas_.area();
+    Rect changed = drawnArea_ == canvas_.area() ? changeTo(next) : canvas_.area();
+    // What was drawn from larger copies is drawn again with any other change, once its own copies come, or
+    // when the caller would wait for them.
+    if (!standIns_.empty() && (!changed.empty() || waits || halves_.made() != halvesMade_)) {
+        for (const Rect& standIn : standIns_) changed = changed.united(standIn);
+    }
     if (changed.empty()) return Outcome::unchanged;
 
     std::vector<const Picture*> needed;
@@ -94,8 +99,11 @@ Renderer::Outcome Renderer::render(const Drawing& drawing, bool waits) {
     invalidate();
     const Rect part = canvas_.begin(changed);
     if (next.empty() || !hidesAllBelow(next.front().stroke)) canvas_.clear(part);
+    standIns_.clear();
+    halvesMade_ = halves_.made();
     for (const Placed& placed : next) {
-        if (!placed.bounds.intersection(part).empty()) paint(placed.stroke, part);
+        if (placed.bounds.intersection(part).empty()) continue;
+        if (!paint(placed.stroke, part, waits)) standIns_.push_back(placed.bounds);
     }
     canvas_.present();
     drawn_ = std::move(next);
@@ -173,24 +181,28 @@ Sprite Renderer::spriteOf(const Stroke& stroke) {
     return {pictures_.get(*stroke.picture), stroke.picture->area};
 }
 
-void Renderer::paint(const Stroke& stroke, const Rect& part) {
+bool Renderer::paint(const Stroke& stroke, const Rect& part, bool waits) {
     Sprite sprite = spriteOf(stroke);
-    const auto imageToCanvas = [&] {
-        return stageToCanvas() * stroke.matrix *
-               stretching(sprite.image->width(), sprite.image->height(), sprite.area);
+    const auto imageToCanvas = [&](int width, int height) {
+        return stageToCanvas() * stroke.matrix * stretching(width, height, sprite.area);
     };
     // Below half size, linear filtering skips pixels and fine detail sparkles.
-    while (largerScale(imageToCanvas()) < 0.5 + tolerance &&
-           std::min(sprite.image->width(), sprite.image->height()) > 1) {
-        sprite.image = halves_.get(sprite.image);
+    int halvings = 0;
+    int width = sprite.image->width();
+    int height = sprite.image->height();
+    for (; largerScale(imageToCanvas(width, height)) < 0.5 + tolerance && std::min(width, height) > 1;
+         width = (width + 1) / 2, height = (height + 1) / 2) {
+        ++halvings;
     }
+    sprite.image = waits ? halves_.get(sprite.image, halvings) : halves_.nearest(sprite.image, halvings);
 
-    const Matrix matrix = snapped(imageToCanvas());
+    const Matrix matrix = snapped(imageToCanvas(sprite.image->width(), sprite.image->height()));
     if (stroke.region.empty()) canvas_.draw(sprite.image, matrix, alphaOf(stroke), part);
     for (const Rect& rect : stroke.region) {
         const Rect clip = rounded(stageToCanvas() * rect).intersection(part);
         if (!clip.empty()) canvas_.draw(sprite.image, matrix, alphaOf(stroke), clip);
     }
+    return sprite.image->width() == width;
 }
 
 }  // namespace sevenlock

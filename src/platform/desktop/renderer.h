@@ -49,6 +49,8 @@ public:
     Outcome show(const Stage& stage);
     /// What the last frame held back lacked.
     std::vector<LatePicture> late() const { return pictures_.late(); }
+    /// Whether `show` drew something small from a larger copy while its own is made: show again soon.
+    bool sharpening() const { return !standIns_.empty(); }
 
 private:
     /// A stroke that can be seen, and the pixels of the canvas that it may touch.
@@ -65,7 +67,8 @@ private:
     Rect changeTo(const std::vector<Placed>& next) const;
     bool hidesAllBelow(const Stroke& stroke) const;
     Sprite spriteOf(const Stroke& stroke);
-    void paint(const Stroke& stroke, const Rect& part);
+    /// Draws a picture shown small from a larger copy, rather than wait, unless `waits`. True if it did.
+    bool paint(const Stroke& stroke, const Rect& part, bool waits);
 
     Canvas& canvas_;
     std::unique_ptr<PictureCache> ownPictures_;  ///< Unless the caller has a cache.
@@ -76,6 +79,8 @@ private:
     Typesetter typesetter_;
     std::vector<Placed> drawn_;
     Rect drawnArea_;
+    std::vector<Rect> standIns_;  ///< What was drawn from larger copies, on the canvas.
+    std::size_t halvesMade_ = 0;  ///< What the halves had made when the stand-ins were drawn.
     std::vector<const Picture*> shownPictures_;
     int shownWayChanges_ = -1;
 };

@@ -155,9 +155,9 @@ TEST_F(Level7, SlateIsWipedAsTheStrongboxOpensInTheKitchen) {
     EXPECT_TRUE(guide.holds("puzzlesolved4 m2@end"));
 }
 
-// The room shows the towel over the slate until the first look, so that look must be seen to pull it aside;
-// a later look finds it aside at once.
-TEST_F(Level7, SlateTowelIsPulledAsideOnTheFirstLookOnly) {
+// The room shows the towel over the slate until the first look, so that look must be seen to drop it; a later
+// look finds the slate bare at once.
+TEST_F(Level7, SlateTowelDropsOnTheFirstLookOnly) {
     const Symbol* slate = player.stage().art().find("level7/slate");
     ASSERT_NE(slate, nullptr);
     const auto frameShown = [&] {
@@ -175,6 +175,19 @@ TEST_F(Level7, SlateTowelIsPulledAsideOnTheFirstLookOnly) {
     EXPECT_EQ(frameShown(), slate->frameOf("end"));
     guide.run("tap Down_btn; now tap dor.d2");
     EXPECT_EQ(frameShown(), slate->frameOf("end"));
+}
+
+// The room shows the split log with the key on it, as the close-up does, and once the key is out only the
+// bare stump, with no halves left lying about to try.
+TEST_F(Level7, StumpIsBareOnceItsKeyIsTaken) {
+    guide.startFrom({{"array", List{15}}});
+    guide.run("in main; tap dor.d5; use 15; tap dc.mc2; back");
+    EXPECT_TRUE(player.clip("m5.split").visible());
+    EXPECT_FALSE(player.clip("m5.cleared").visible());
+    guide.run("tap dor.d5; tap dc.pt1; back");
+    EXPECT_TRUE(guide.holds("key11_taken"));
+    EXPECT_FALSE(player.clip("m5.split").visible());
+    EXPECT_TRUE(player.clip("m5.cleared").visible());
 }
 
 // A pull while the wheel swings back is lost, so the grips glow for exactly that long.

@@ -51,6 +51,8 @@ void bindShop(Library& library) {
                                                              .solved = &Vars::puzzlesolved1,
                                                              .onSolve = retireHotspot(&Vars::MArr1, 2)}},
                                         });
+    // The shutter that the switch box rolls up lies over the tray near as it does in the room.
+    library.bind<RoomMirror>("tray_shutter", {&Vars::open1});
     library.bind<RoomMirror>("stone_tray_mirror", {
                                                       .done = &Vars::puzzlesolved1,
                                                       .details = {{"s1", &Vars::red1_hitted},

@@ -20,7 +20,11 @@ void bindHall(Library& library) {
                                        {1, UseTarget{Item::axe, &Vars::axe_hitted}},
                                        {"end", PickupSpot{Item::clockKey, &Vars::key11_taken, retireCloseUp}},
                                    });
-    library.bind<RoomMirror>("stump_mirror", {&Vars::axe_hitted, &Vars::key11_taken});
+    // Once the key is out, the split halves go and the bare stump is left.
+    library.bind<RoomMirror>("stump_mirror", {.done = &Vars::axe_hitted,
+                                              .taken = &Vars::key11_taken,
+                                              .details = {{"split", unless(&Vars::key11_taken)},
+                                                          {"cleared", &Vars::key11_taken}}});
 
     // The chest gives the knob for the release, which opens the hatch and uncovers the kitchen door.
     library.bind<Content>("chest", {

@@ -10,7 +10,7 @@ namespace sevenlock::level7 {
 namespace {
 
 /// Notes that the slate's clue has been shown, and plays the towel off it the first time.
-struct TowelPulledAside {
+struct TowelDropped {
     Flag seen;
 
     bool done(const Level& level) const { return level.isSet(seen); }
@@ -37,8 +37,8 @@ void bindKitchen(Library& library) {
                           });
     library.bind<RoomMirror>("cupboard_mirror", {&Vars::puzzlesolved2});
 
-    // The first look pulls the towel aside, as the room then shows it; later looks find it aside already.
-    library.bind<Content>("slate", {{1, TowelPulledAside{&Vars::seen_1}}});
+    // The first look drops the towel, and the room then shows the slate bare; later looks find it so already.
+    library.bind<Content>("slate", {{1, TowelDropped{&Vars::seen_1}}});
     library.bind<RoomMirror>("slate_mirror",
                              {
                                  .done = &Vars::puzzlesolved4,

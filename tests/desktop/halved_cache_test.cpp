@@ -8,9 +8,9 @@
 namespace sevenlock {
 namespace {
 
-SharedImage filled(Pixel colour) {
-    auto image = std::make_shared<Image>(40, 40);
-    std::fill(image->row(0), image->row(40), colour);
+SharedImage filled(Pixel colour, int size = 40) {
+    auto image = std::make_shared<Image>(size, size);
+    std::fill(image->row(0), image->row(size), colour);
     return image;
 }
 
@@ -47,20 +47,21 @@ TEST(HalvedCache, KeepsWhatAFrameDrawsSmallWithinItsBudgetAndOnlyForItsOwnImage)
         << (white.get() == before ? "at the same address" : "");
 }
 
-TEST(HalvedCache, AFrameThatMayNotWaitHasTheNearestCopyWhileTheRestIsMadeBesideIt) {
-    HalvedCache cache(megabyte);
-    const SharedImage red = filled(0xFFFF0000);
+TEST(HalvedCache, AFrameThatMayNotWaitHasTheNearestCopyWhileTheLargeHalvesAreMadeBesideIt) {
+    HalvedCache cache(2 * megabyte);
+    const SharedImage red = filled(0xFFFF0000, 400);
     cache.beginFrame();
-    EXPECT_EQ(cache.nearest(red, 3), red) << "nothing is made on the caller's time";
+    EXPECT_EQ(cache.nearest(red, 3), red) << "no large image is halved on the caller's time";
     for (int i = 0; i < 1000 && cache.made() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(cache.made(), 1);
 
+    // The half is small enough to be halved again at once.
     const SharedImage eighth = cache.nearest(red, 3);
-    EXPECT_EQ(eighth->width(), 5);
-    EXPECT_EQ(eighth->row(2)[2], 0xFFFF0000);
+    EXPECT_EQ(eighth->width(), 50);
+    EXPECT_EQ(eighth->row(25)[25], 0xFFFF0000);
     EXPECT_EQ(cache.get(red, 3), eighth) << "the same copies serve either way";
-    EXPECT_EQ(cache.nearest(red, 2)->width(), 10);
+    EXPECT_EQ(cache.nearest(red, 1)->width(), 200);
     EXPECT_EQ(cache.made(), 1);
 }
 

@@ -93,9 +93,18 @@ TEST_F(RendererTest, AShownFrameDrawsWhatIsSmallFromALargerCopyUntilItsOwnIsMade
         Symbol symbol;
         const Symbol* find(std::string_view /*fullName*/) override { return &symbol; }
     } art;
-    const Picture* fine = picture({-20, -20, 40, 40}, black, white);
-    art.symbol.placements.push_back(
-        {.picture = fine, .pose = {.x = 100, .y = 100, .scaleX = 0.2, .scaleY = 0.2}});
+    // Large enough for its halves to be made beside the frame, in fine columns.
+    Image image(400, 400);
+    for (int i = 0; i < 400 * 400; ++i) image.row(0)[i] = i % 2 == 0 ? black : white;
+    savePng(image, assets / "fine.png");
+    const Picture& fine = pictures.emplace_back(Picture{.file = "fine.png",
+                                                        .pixelWidth = 400,
+                                                        .pixelHeight = 400,
+                                                        .opaque = true,
+                                                        .area = {-20, -20, 40, 40},
+                                                        .solidArea = {-20, -20, 40, 40},
+                                                        .mask = {1, 1, {1}}});
+    art.symbol.placements.push_back({.picture = &fine, .pose = {.x = 100, .y = 100}});
     FailureLog log;
     Stage stage(art, log, 1);
     stage.root().add("level/level");

@@ -3,6 +3,16 @@
 #include <algorithm>
 
 namespace sevenlock {
+namespace {
+
+/// Whether an image halves in a few hundredths of a millisecond, which a frame may spend. The cache's thread
+/// makes only larger halves, which the allocator maps by themselves: small ones would build up a heap of that
+/// thread's own beside the drawing thread's, a few megabytes that neither uses again.
+bool halvesAtOnce(const Image& image) {
+    return image.bytes() <= megabyte / 4;
+}
+
+}  // namespace
 
 HalvedCache::HalvedCache(std::size_t budget)
     : halves_(budget), worker_([this](const std::stop_token& stop) { work(stop); }) {}
@@ -20,10 +30,14 @@ SharedImage HalvedCache::get(const SharedImage& image, int times) {
 }
 
 SharedImage HalvedCache::nearest(const SharedImage& image, int times) {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     SharedImage result = image;
     for (int i = 0; i < times; ++i) {
         const SharedImage* half = halves_.find({result});
+        if (half == nullptr && halvesAtOnce(*result)) {
+            result = halfOf(result, lock);
+            continue;
+        }
         if (half == nullptr) {
             const bool asked = result == halving_ || std::ranges::any_of(queue_, [&](const Job& job) {
                                    return job.image == result;
@@ -66,7 +80,7 @@ void HalvedCache::work(const std::stop_token& stop) {
         const Job job = std::move(queue_.front());
         queue_.pop_front();
         SharedImage image = job.image;
-        for (int i = 0; i < job.times && !stop.stop_requested(); ++i) {
+        for (int i = 0; i < job.times && !halvesAtOnce(*image) && !stop.stop_requested(); ++i) {
             halving_ = image;
             image = halfOf(image, lock);
         }

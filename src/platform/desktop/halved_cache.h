@@ -14,8 +14,8 @@ namespace sevenlock {
 
 /// Images at half their size and less, for what is drawn small, kept within a budget of their own: a close-up
 /// that grows in from afar leaves a few megabytes of them behind. Halving a full screen takes a millisecond
-/// or two, so a frame that may not wait has them made on a thread of the cache's own and draws from the
-/// nearest copy that it has meanwhile.
+/// or two, so a frame that may not wait has the large ones made on a thread of the cache's own and draws from
+/// the nearest copy that it has meanwhile.
 ///
 /// Its members are called from the drawing thread only. Its own thread shares nothing with it but what the
 /// lock guards.
@@ -26,7 +26,8 @@ public:
     void beginFrame();
     /// The image halved `times` times, made at once where need be.
     SharedImage get(const SharedImage& image, int times);
-    /// As near to that as has been made, without waiting: what is missing is made beside the caller.
+    /// As near to that as has been made, without waiting for a large image: its halves are made beside the
+    /// caller, and only those of small ones at once.
     SharedImage nearest(const SharedImage& image, int times);
     /// How many copies have been made beside the caller so far. A frame drawn from a nearer copy is worth
     /// drawing again once this has moved.

@@ -51,7 +51,7 @@ void bindShop(Library& library) {
                                                              .solved = &Vars::puzzlesolved1,
                                                              .onSolve = retireHotspot(&Vars::MArr1, 2)}},
                                         });
-    // The shutter that the switch box rolls up lies over the tray near as it does in the room.
+    // The shutter that the switch box rolls up covers the tray in its close-up as it does in the room.
     library.bind<RoomMirror>("tray_shutter", {&Vars::open1});
     library.bind<RoomMirror>("stone_tray_mirror", {
                                                       .done = &Vars::puzzlesolved1,
